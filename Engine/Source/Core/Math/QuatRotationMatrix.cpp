@@ -1,0 +1,6 @@
+#include "Math/QuatRotationMatrix.h"
+
+FQuatRotationMatrix::FQuatRotationMatrix(const FQuat& Q)
+	: FQuatRotationTranslationMatrix(Q, FVector::ZeroVector)
+{
+}

@@ -1,0 +1,72 @@
+# Build helpers shared by every module of the stand-in and the game.
+
+set(CM_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+set(CM_HEADER_TOOL ${CMAKE_SOURCE_DIR}/Engine/Programs/HeaderTool/HeaderTool.py)
+set(CM_GENERATED_ROOT ${CMAKE_BINARY_DIR}/Generated)
+set(CM_GENERATED_SHARDS 6)
+
+# cm_add_module(Name DIR dir [PACKAGE /Script/Name] [DEPS target...] [PRIVATE_DEPS target...])
+# Globs the module's headers and sources, runs the header tool when PACKAGE is given, and builds a static library
+# whose include root is the module folder.
+function(cm_add_module NAME)
+  cmake_parse_arguments(M "" "DIR;PACKAGE" "DEPS;PRIVATE_DEPS" ${ARGN})
+  set(dir ${CMAKE_SOURCE_DIR}/${M_DIR})
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(SORT headers)
+  list(SORT sources)
+
+  set(generated_sources)
+  if(M_PACKAGE)
+    set(gen_dir ${CM_GENERATED_ROOT}/${NAME})
+    set(header_list ${gen_dir}/Headers.txt)
+    file(MAKE_DIRECTORY ${gen_dir})
+    string(REPLACE ";" "\n" header_lines "${headers}")
+    file(CONFIGURE OUTPUT ${header_list} CONTENT "${header_lines}\n")
+    set(outputs)
+    math(EXPR last_shard "${CM_GENERATED_SHARDS} - 1")
+    foreach(i RANGE ${last_shard})
+      list(APPEND generated_sources ${gen_dir}/${NAME}.gen.${i}.cpp)
+    endforeach()
+    set(generated_headers)
+    foreach(h ${headers})
+      get_filename_component(base ${h} NAME_WE)
+      list(APPEND generated_headers ${gen_dir}/${base}.generated.h)
+    endforeach()
+    add_custom_command(
+      OUTPUT ${generated_sources} ${generated_headers}
+      COMMAND ${Python3_EXECUTABLE} ${CM_HEADER_TOOL}
+              --module ${NAME} --package ${M_PACKAGE} --root ${dir}
+              --headers ${header_list} --out ${gen_dir} --shards ${CM_GENERATED_SHARDS}
+      DEPENDS ${headers} ${header_list} ${CM_HEADER_TOOL}
+      COMMENT "Generating reflection for ${NAME}"
+      VERBATIM)
+    set_source_files_properties(${generated_sources} PROPERTIES COMPILE_OPTIONS "-Wno-invalid-offsetof")
+    add_custom_target(${NAME}_Reflection DEPENDS ${generated_sources} ${generated_headers})
+  endif()
+
+  add_library(${NAME} STATIC ${sources} ${headers} ${generated_sources})
+  target_include_directories(${NAME} PUBLIC ${dir})
+  if(M_PACKAGE)
+    target_include_directories(${NAME} PUBLIC ${CM_GENERATED_ROOT}/${NAME})
+  endif()
+  target_compile_options(${NAME} PRIVATE ${CM_WARNINGS})
+  # Modules see the headers of the modules they depend on; programs link every module once (cm_link_runtime),
+  # whole, because static registration lives in objects nothing else references.
+  foreach(dep ${M_DEPS})
+    target_include_directories(${NAME} PUBLIC $<TARGET_PROPERTY:${dep},INTERFACE_INCLUDE_DIRECTORIES>)
+    if(TARGET ${dep}_Reflection)
+      add_dependencies(${NAME} ${dep}_Reflection)
+    endif()
+  endforeach()
+  target_link_libraries(${NAME} PRIVATE ${M_PRIVATE_DEPS})
+  set_property(GLOBAL APPEND PROPERTY CM_RUNTIME_MODULES_PROP ${NAME})
+endfunction()
+
+# Links a program against every module, keeping each module's static registration objects.
+function(cm_link_runtime TARGET)
+  get_property(modules GLOBAL PROPERTY CM_RUNTIME_MODULES_PROP)
+  foreach(module ${modules})
+    target_link_libraries(${TARGET} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>")
+  endforeach()
+endfunction()
