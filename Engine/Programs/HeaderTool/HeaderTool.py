@@ -924,7 +924,7 @@ class Generator:
             if has_ret:
                 out.append(f'\t\tB.Property<{ret_decayed}>("ReturnValue", static_cast<int32>(offsetof({pn}, ReturnValue)), CPF_Parm | CPF_OutParm | CPF_ReturnParm);')
             out.append('\t}')
-            size = f'static_cast<int32>(sizeof({pn}))' if (f.params or has_ret) else '0'
+            size = f'static_cast<int32>(sizeof({z}::{pn}))' if (f.params or has_ret) else '0'
             func_descs.append(f'\t{{ {c_str(f.name)}, {self.function_flags(c, f)}, &{z}::Thunk_{f.name}, {size}, static_cast<int32>(alignof({z}::{pn})), &{z}::Params_{f.name}, {c_str(f.meta)} }},')
             if f.specs & {'blueprintnativeevent', 'blueprintimplementableevent'}:
                 wrappers += self.event_wrapper(c, f, z, pn)

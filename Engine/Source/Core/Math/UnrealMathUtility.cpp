@@ -42,7 +42,7 @@ float FMath::Fmod(float X, float Y)
 {
 	if (Abs(Y) <= SMALL_NUMBER)
 	{
-		UE_LOG(LogCore, Warning, TEXT("FMath::Fmod(X=%f, Y=%f): Y is zero or very small, returning 0"), X, Y);
+		UE_LOG(LogCore, Warning, TEXT("FMath::Fmod(X=%g, Y=%g): Y is zero or very small, returning 0"), X, Y);
 		return 0.f;
 	}
 	const float Quotient = TruncToFloat(X / Y);

@@ -13,8 +13,9 @@ namespace CastPrivate
 	struct TIsInterfaceSide : std::false_type
 	{
 	};
+	/** The native side of an interface: it names its reflected class and is not an object itself. */
 	template <typename T>
-	struct TIsInterfaceSide<T, std::void_t<typename T::UClassType>> : std::true_type
+	struct TIsInterfaceSide<T, std::void_t<typename T::UClassType>> : std::bool_constant<!std::is_base_of_v<UObject, T>>
 	{
 	};
 

@@ -27,7 +27,7 @@ void UObject::InitFromInitializer(const FObjectInitializer& ObjectInitializer)
 	ObjectInitializer.Obj = this;
 	InternalIndex = FUObjectArray::Get().Add(this, OuterPrivate, NamePrivate);
 	FUObjectArray::FItem& Item = FUObjectArray::Get().GetItem(InternalIndex);
-	if (OuterPrivate && OuterPrivate == GetTransientPackage())
+	if (IsTransientPackage(OuterPrivate))
 	{
 		Item.TransientWorld = FUObjectArray::Get().GetCurrentTransientWorld();
 	}

@@ -16,9 +16,20 @@
 namespace ReflectionPrivate
 {
 	template <typename T>
-	concept THasEquality = requires(const T& A, const T& B) {
-		{ A == B } -> std::convertible_to<bool>;
+	struct TEqualityComparable
+	{
+		static constexpr bool Value = requires(const T& A, const T& B) {
+			{ A == B } -> std::convertible_to<bool>;
+		};
 	};
+	template <typename E>
+	struct TEqualityComparable<TArray<E>>
+	{
+		static constexpr bool Value = TEqualityComparable<E>::Value;
+	};
+
+	template <typename T>
+	concept THasEquality = TEqualityComparable<T>::Value;
 
 	template <typename T>
 	const FTypeOps* TypeOps()

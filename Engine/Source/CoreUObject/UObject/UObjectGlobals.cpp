@@ -218,10 +218,23 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	return Object;
 }
 
+namespace
+{
+	UPackage* GTransientPackage = nullptr;
+}
+
 UPackage* GetTransientPackage()
 {
-	static UPackage* Transient = CreatePackage(nullptr, "/Engine/Transient");
-	return Transient;
+	if (!GTransientPackage)
+	{
+		GTransientPackage = CreatePackage(nullptr, "/Engine/Transient");
+	}
+	return GTransientPackage;
+}
+
+bool IsTransientPackage(const UObject* Object)
+{
+	return Object && Object == GTransientPackage;
 }
 
 UPackage* FindPackage(UObject* Outer, const TCHAR* PackageName)

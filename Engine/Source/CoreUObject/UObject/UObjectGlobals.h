@@ -77,6 +77,8 @@ COREUOBJECT_API UObject* StaticConstructObject_Internal(const FStaticConstructOb
 
 /** The package of transient objects. */
 COREUOBJECT_API UPackage* GetTransientPackage();
+/** True for the transient package, without creating it. */
+COREUOBJECT_API bool IsTransientPackage(const UObject* Object);
 /** Finds or creates a package by its full name ("/Game/Maps/Demo"). */
 COREUOBJECT_API UPackage* CreatePackage(UObject* Outer, const TCHAR* PackageName);
 COREUOBJECT_API UPackage* FindPackage(UObject* Outer, const TCHAR* PackageName);
