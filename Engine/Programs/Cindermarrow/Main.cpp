@@ -1,0 +1,40 @@
+// cindermarrow: the headless program. Starts the engine and the game module, then plays a level or lists the
+// reflected types of a package.
+
+#include "LaunchEngineLoop.h"
+#include "RunnerOptions.h"
+#include "TypeListing.h"
+
+#include <cstdio>
+
+int main(int Argc, char** Argv)
+{
+	FRunnerOptions Options;
+	int ExitCode = 0;
+	if (!FRunnerOptions::Parse(Argc, Argv, Options, ExitCode))
+	{
+		return ExitCode;
+	}
+
+	FEngineLoop EngineLoop;
+	if (!EngineLoop.PreInit(TEXT("Cindermarrow")))
+	{
+		return 1;
+	}
+
+	if (!Options.ListTypesPackage.IsEmpty())
+	{
+		const TArray<FString> Lines = FTypeListing::ListPackage(Options.ListTypesPackage);
+		if (Lines.Num() == 0)
+		{
+			std::fprintf(stderr, "--list-types: no types are registered in package '%s'\n", *Options.ListTypesPackage);
+			ExitCode = 1;
+		}
+		for (const FString& Line : Lines)
+		{
+			std::printf("%s\n", *Line);
+		}
+	}
+	EngineLoop.Exit();
+	return ExitCode;
+}
