@@ -1,0 +1,5 @@
+#include "CindermarrowGameInstance.h"
+
+UCindermarrowGameInstance::UCindermarrowGameInstance()
+{
+}

@@ -1,0 +1,5 @@
+#include "CindermarrowGameModeBase.h"
+
+ACindermarrowGameModeBase::ACindermarrowGameModeBase()
+{
+}

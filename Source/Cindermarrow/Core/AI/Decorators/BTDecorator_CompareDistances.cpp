@@ -1,0 +1,5 @@
+#include "Core/AI/Decorators/BTDecorator_CompareDistances.h"
+
+UBTDecorator_CompareDistances::UBTDecorator_CompareDistances()
+{
+}

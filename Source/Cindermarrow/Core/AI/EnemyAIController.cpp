@@ -1,0 +1,5 @@
+#include "Core/AI/EnemyAIController.h"
+
+AEnemyAIController::AEnemyAIController()
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "AIController.h"
+#include "EnemyAIController.generated.h"
+
+/** Runs an enemy's behaviour tree. */
+UCLASS()
+class CINDERMARROW_API AEnemyAIController : public AAIController
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AEnemyAIController();
+};

@@ -1,0 +1,5 @@
+#include "Core/AI/FindPlayerQueryContext.h"
+
+UFindPlayerQueryContext::UFindPlayerQueryContext()
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "BehaviorTree/BTService.h"
+#include "BTService_UpdateChihuahuaData.generated.h"
+
+/** Behaviour-tree service: keeps the dog's blackboard keys up to date. */
+UCLASS()
+class CINDERMARROW_API UBTService_UpdateChihuahuaData : public UBTService
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	UBTService_UpdateChihuahuaData();
+};

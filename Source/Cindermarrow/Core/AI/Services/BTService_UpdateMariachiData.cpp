@@ -1,0 +1,5 @@
+#include "Core/AI/Services/BTService_UpdateMariachiData.h"
+
+UBTService_UpdateMariachiData::UBTService_UpdateMariachiData()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/AI/Services/BTService_UpdateMexicanData.h"
+
+UBTService_UpdateMexicanData::UBTService_UpdateMexicanData()
+{
+}

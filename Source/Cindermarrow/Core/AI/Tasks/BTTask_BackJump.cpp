@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_BackJump.h"
+
+UBTTask_BackJump::UBTTask_BackJump()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_CheckBack.h"
+
+UBTTask_CheckBack::UBTTask_CheckBack()
+{
+}

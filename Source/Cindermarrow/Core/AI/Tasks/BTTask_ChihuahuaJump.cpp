@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_ChihuahuaJump.h"
+
+UBTTask_ChihuahuaJump::UBTTask_ChihuahuaJump()
+{
+}

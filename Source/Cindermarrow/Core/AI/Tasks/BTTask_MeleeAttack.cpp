@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_MeleeAttack.h"
+
+UBTTask_MeleeAttack::UBTTask_MeleeAttack()
+{
+}

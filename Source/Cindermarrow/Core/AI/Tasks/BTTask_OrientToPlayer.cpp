@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_OrientToPlayer.h"
+
+UBTTask_OrientToPlayer::UBTTask_OrientToPlayer()
+{
+}

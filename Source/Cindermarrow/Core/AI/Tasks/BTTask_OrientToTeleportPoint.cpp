@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_OrientToTeleportPoint.h"
+
+UBTTask_OrientToTeleportPoint::UBTTask_OrientToTeleportPoint()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_PreCharge.h"
+
+UBTTask_PreCharge::UBTTask_PreCharge()
+{
+}

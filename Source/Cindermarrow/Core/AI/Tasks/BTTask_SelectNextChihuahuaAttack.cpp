@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_SelectNextChihuahuaAttack.h"
+
+UBTTask_SelectNextChihuahuaAttack::UBTTask_SelectNextChihuahuaAttack()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_ShootPlayer.h"
+
+UBTTask_ShootPlayer::UBTTask_ShootPlayer()
+{
+}

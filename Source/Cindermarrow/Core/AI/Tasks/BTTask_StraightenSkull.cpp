@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_StraightenSkull.h"
+
+UBTTask_StraightenSkull::UBTTask_StraightenSkull()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/AI/Tasks/BTTask_TeleportTo.h"
+
+UBTTask_TeleportTo::UBTTask_TeleportTo()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Audio/AudioActor.h"
+
+AAudioActor::AAudioActor()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Audio/AudioManager.h"
+
+AAudioManager::AAudioManager()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Audio/CustomAudioComponent.h"
+
+UCustomAudioComponent::UCustomAudioComponent()
+{
+}

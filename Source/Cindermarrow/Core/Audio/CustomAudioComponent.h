@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Components/AudioComponent.h"
+#include "CustomAudioComponent.generated.h"
+
+/** The audio component of the game's sound emitters. */
+UCLASS()
+class CINDERMARROW_API UCustomAudioComponent : public UAudioComponent
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	UCustomAudioComponent();
+};

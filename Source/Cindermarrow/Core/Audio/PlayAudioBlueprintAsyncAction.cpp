@@ -1,0 +1,5 @@
+#include "Core/Audio/PlayAudioBlueprintAsyncAction.h"
+
+UPlayAudioBlueprintAsyncAction::UPlayAudioBlueprintAsyncAction()
+{
+}

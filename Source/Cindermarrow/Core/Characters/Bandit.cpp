@@ -1,0 +1,5 @@
+#include "Core/Characters/Bandit.h"
+
+ABandit::ABandit()
+{
+}

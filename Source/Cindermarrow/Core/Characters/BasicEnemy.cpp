@@ -1,0 +1,5 @@
+#include "Core/Characters/BasicEnemy.h"
+
+ABasicEnemy::ABasicEnemy()
+{
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "GameFramework/Character.h"
+#include "Core/Pool/PoolableActor.h"
+#include "BasicEnemy.generated.h"
+
+/** An enemy's state, mirrored in the blackboard key "EnemyState". */
+UENUM()
+enum class EEnemyStateEnum : uint8
+{
+	EnemyState_Normal = 0,
+	EnemyState_Stunned = 1,
+	EnemyState_Baited = 2
+};
+
+/** The base of every enemy: health, behaviour tree, targets and pooling. */
+UCLASS()
+class CINDERMARROW_API ABasicEnemy : public ACharacter, public IPoolableActor
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	ABasicEnemy();
+};

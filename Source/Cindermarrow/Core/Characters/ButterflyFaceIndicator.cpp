@@ -1,0 +1,5 @@
+#include "Core/Characters/ButterflyFaceIndicator.h"
+
+AButterflyFaceIndicator::AButterflyFaceIndicator()
+{
+}

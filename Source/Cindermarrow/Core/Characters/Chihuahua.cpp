@@ -1,0 +1,5 @@
+#include "Core/Characters/Chihuahua.h"
+
+AChihuahua::AChihuahua()
+{
+}

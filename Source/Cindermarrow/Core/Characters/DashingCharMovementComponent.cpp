@@ -1,0 +1,5 @@
+#include "Core/Characters/DashingCharMovementComponent.h"
+
+UDashingCharMovementComponent::UDashingCharMovementComponent()
+{
+}

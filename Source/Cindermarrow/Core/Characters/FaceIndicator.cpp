@@ -1,0 +1,5 @@
+#include "Core/Characters/FaceIndicator.h"
+
+AFaceIndicator::AFaceIndicator()
+{
+}

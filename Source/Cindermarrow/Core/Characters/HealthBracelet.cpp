@@ -1,0 +1,5 @@
+#include "Core/Characters/HealthBracelet.h"
+
+AHealthBracelet::AHealthBracelet()
+{
+}

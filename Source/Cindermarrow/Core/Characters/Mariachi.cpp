@@ -1,0 +1,5 @@
+#include "Core/Characters/Mariachi.h"
+
+AMariachi::AMariachi()
+{
+}

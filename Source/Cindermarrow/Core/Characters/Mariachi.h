@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Core/Characters/BasicEnemy.h"
+#include "Mariachi.generated.h"
+
+/** An enemy that dashes and teleports toward the player. */
+UCLASS()
+class CINDERMARROW_API AMariachi : public ABasicEnemy
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AMariachi();
+};

@@ -1,0 +1,5 @@
+#include "Core/Characters/Mexican.h"
+
+AMexican::AMexican()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Characters/MotionControllerPawn.h"
+
+AMotionControllerPawn::AMotionControllerPawn()
+{
+}

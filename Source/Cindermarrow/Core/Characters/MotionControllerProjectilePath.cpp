@@ -1,0 +1,5 @@
+#include "Core/Characters/MotionControllerProjectilePath.h"
+
+AMotionControllerProjectilePath::AMotionControllerProjectilePath()
+{
+}

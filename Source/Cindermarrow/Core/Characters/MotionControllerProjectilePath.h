@@ -1,0 +1,54 @@
+#pragma once
+
+#include "GameFramework/Actor.h"
+#include "Delegates/DelegateCombinations.h"
+#include "MotionControllerProjectilePath.generated.h"
+
+/** Raised when the stick is released over a valid destination. */
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(ProjectilePathEvent);
+
+/** What one frame's arc prediction found; filled anew each frame. */
+USTRUCT(BlueprintType)
+struct CINDERMARROW_API FProjectilePathResult
+{
+	GENERATED_BODY()
+
+	/** World positions of the predicted path, first to last. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TArray<FVector> TracePoints;
+
+	/** The prediction hit something at a non-zero location. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	bool bFoundHitLocation = false;
+
+	/** Where the path ends. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FVector HitLocation = FVector::ZeroVector;
+
+	/** The resolved teleport floor point. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FVector DestinationLocation = FVector::ZeroVector;
+
+	/** The facing the player will have after teleporting. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FRotator DestinationRotation = FRotator::ZeroRotator;
+
+	/** The destination marker is to be shown. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	bool bShowCylinder = false;
+
+	/** Not filled by the arc, which keeps the hit actor itself. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	AActor* HitActor = nullptr;
+};
+
+/** The arc a hand points with, for teleporting and for throwing. */
+UCLASS()
+class CINDERMARROW_API AMotionControllerProjectilePath : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AMotionControllerProjectilePath();
+};

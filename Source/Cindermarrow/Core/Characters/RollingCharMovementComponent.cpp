@@ -1,0 +1,5 @@
+#include "Core/Characters/RollingCharMovementComponent.h"
+
+URollingCharMovementComponent::URollingCharMovementComponent()
+{
+}

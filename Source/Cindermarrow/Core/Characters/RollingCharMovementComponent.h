@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GameFramework/CharacterMovementComponent.h"
+#include "RollingCharMovementComponent.generated.h"
+
+/** Movement of the rolling skull. */
+UCLASS()
+class CINDERMARROW_API URollingCharMovementComponent : public UCharacterMovementComponent
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	URollingCharMovementComponent();
+};

@@ -1,0 +1,5 @@
+#include "Core/Characters/RollingSkull.h"
+
+ARollingSkull::ARollingSkull()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Characters/TeleportRotationActor.h"
+
+ATeleportRotationActor::ATeleportRotationActor()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Characters/UserMotionController.h"
+
+AUserMotionController::AUserMotionController()
+{
+}

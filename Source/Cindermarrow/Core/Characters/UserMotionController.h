@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GameFramework/Actor.h"
+#include "UserMotionController.generated.h"
+
+/** One hand: grabs, holds, throws, shoots and punches. */
+UCLASS()
+class CINDERMARROW_API AUserMotionController : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AUserMotionController();
+};

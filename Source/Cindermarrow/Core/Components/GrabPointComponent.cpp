@@ -1,0 +1,5 @@
+#include "Core/Components/GrabPointComponent.h"
+
+UGrabPointComponent::UGrabPointComponent()
+{
+}

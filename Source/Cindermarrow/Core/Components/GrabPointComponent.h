@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Components/SphereComponent.h"
+#include "GrabPointComponent.generated.h"
+
+/** A point of a pickup where a hand can grab it. */
+UCLASS()
+class CINDERMARROW_API UGrabPointComponent : public USphereComponent
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	UGrabPointComponent();
+};

@@ -1,0 +1,5 @@
+#include "Core/Components/ShootingComponent.h"
+
+UShootingComponent::UShootingComponent()
+{
+}

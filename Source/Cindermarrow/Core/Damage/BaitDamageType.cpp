@@ -1,0 +1,5 @@
+#include "Core/Damage/BaitDamageType.h"
+
+UBaitDamageType::UBaitDamageType()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Damage/BulletDamageType.h"
+
+UBulletDamageType::UBulletDamageType()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Damage/EnemyPunchDamageType.h"
+
+UEnemyPunchDamageType::UEnemyPunchDamageType()
+{
+}

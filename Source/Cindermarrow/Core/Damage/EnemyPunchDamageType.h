@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GameFramework/DamageType.h"
+#include "EnemyPunchDamageType.generated.h"
+
+/** Marks damage dealt by an enemy's punch or weapon contact; receivers branch on this exact class. */
+UCLASS()
+class CINDERMARROW_API UEnemyPunchDamageType : public UDamageType
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	UEnemyPunchDamageType();
+};

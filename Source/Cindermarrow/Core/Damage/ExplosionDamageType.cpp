@@ -1,0 +1,5 @@
+#include "Core/Damage/ExplosionDamageType.h"
+
+UExplosionDamageType::UExplosionDamageType()
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GameFramework/DamageType.h"
+#include "ExplosionDamageType.generated.h"
+
+/** Marks damage dealt by an explosion; receivers branch on this exact class. */
+UCLASS()
+class CINDERMARROW_API UExplosionDamageType : public UDamageType
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	UExplosionDamageType();
+};

@@ -1,0 +1,5 @@
+#include "Core/Damage/HealthComponent.h"
+
+UHealthComponent::UHealthComponent()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Damage/PunchDamageType.h"
+
+UPunchDamageType::UPunchDamageType()
+{
+}

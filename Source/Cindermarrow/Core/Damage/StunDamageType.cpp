@@ -1,0 +1,5 @@
+#include "Core/Damage/StunDamageType.h"
+
+UStunDamageType::UStunDamageType()
+{
+}

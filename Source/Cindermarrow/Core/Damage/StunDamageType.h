@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GameFramework/DamageType.h"
+#include "StunDamageType.generated.h"
+
+/** Marks damage dealt by a stun charge; receivers branch on this exact class. */
+UCLASS()
+class CINDERMARROW_API UStunDamageType : public UDamageType
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	UStunDamageType();
+};

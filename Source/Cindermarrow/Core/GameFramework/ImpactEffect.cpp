@@ -1,0 +1,5 @@
+#include "Core/GameFramework/ImpactEffect.h"
+
+AImpactEffect::AImpactEffect()
+{
+}

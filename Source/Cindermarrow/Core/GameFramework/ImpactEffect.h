@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GameFramework/Actor.h"
+#include "ImpactEffect.generated.h"
+
+/** A pooled impact effect: a particle system and a decal where a shot lands. */
+UCLASS()
+class CINDERMARROW_API AImpactEffect : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AImpactEffect();
+};

@@ -1,0 +1,5 @@
+#include "Core/GameFramework/MainDecal.h"
+
+AMainDecal::AMainDecal()
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/DecalActor.h"
+#include "MainDecal.generated.h"
+
+/** A pooled decal left by an impact. */
+UCLASS()
+class CINDERMARROW_API AMainDecal : public ADecalActor
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AMainDecal();
+};

@@ -1,0 +1,5 @@
+#include "Core/GameFramework/ParticleManager.h"
+
+AParticleManager::AParticleManager()
+{
+}

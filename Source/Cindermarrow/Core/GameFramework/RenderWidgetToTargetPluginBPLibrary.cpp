@@ -1,0 +1,5 @@
+#include "Core/GameFramework/RenderWidgetToTargetPluginBPLibrary.h"
+
+URenderWidgetToTargetPluginBPLibrary::URenderWidgetToTargetPluginBPLibrary()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/GameFramework/SlowMotionActorEnabler.h"
+
+ASlowMotionActorEnabler::ASlowMotionActorEnabler()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/GameFramework/SlowMotionManager.h"
+
+ASlowMotionManager::ASlowMotionManager()
+{
+}

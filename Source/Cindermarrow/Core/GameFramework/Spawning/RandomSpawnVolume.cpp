@@ -1,0 +1,5 @@
+#include "Core/GameFramework/Spawning/RandomSpawnVolume.h"
+
+ARandomSpawnVolume::ARandomSpawnVolume()
+{
+}

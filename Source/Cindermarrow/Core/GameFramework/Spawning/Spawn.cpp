@@ -1,0 +1,5 @@
+#include "Core/GameFramework/Spawning/Spawn.h"
+
+ASpawn::ASpawn()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/GameFramework/Spawning/SpawnArea.h"
+
+ASpawnArea::ASpawnArea()
+{
+}

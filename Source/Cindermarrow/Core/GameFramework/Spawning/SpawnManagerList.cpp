@@ -1,0 +1,5 @@
+#include "Core/GameFramework/Spawning/SpawnManagerList.h"
+
+ASpawnManagerList::ASpawnManagerList()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/GameFramework/Spawning/SpawnManagerVolume.h"
+
+ASpawnManagerVolume::ASpawnManagerVolume()
+{
+}

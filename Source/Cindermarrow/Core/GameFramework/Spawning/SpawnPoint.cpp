@@ -1,0 +1,5 @@
+#include "Core/GameFramework/Spawning/SpawnPoint.h"
+
+ASpawnPoint::ASpawnPoint()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/GameFramework/Spawning/SpawnVolume.h"
+
+ASpawnVolume::ASpawnVolume()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/GameFramework/Spawning/Spawner.h"
+
+ASpawner::ASpawner()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/GameFramework/Spawning/SpawnerComponent.h"
+
+USpawnerComponent::USpawnerComponent()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Placeables/Pickupables/AltarObject.h"
+
+AAltarObject::AAltarObject()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Placeables/Pickupables/DrinkablePickupable.h"
+
+ADrinkablePickupable::ADrinkablePickupable()
+{
+}

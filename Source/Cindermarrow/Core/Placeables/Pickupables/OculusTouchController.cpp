@@ -1,0 +1,5 @@
+#include "Core/Placeables/Pickupables/OculusTouchController.h"
+
+AOculusTouchController::AOculusTouchController()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Placeables/Pickupables/Pickupable.h"
+
+UPickupable::UPickupable()
+{
+}

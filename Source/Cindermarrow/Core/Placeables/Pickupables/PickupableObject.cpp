@@ -1,0 +1,5 @@
+#include "Core/Placeables/Pickupables/PickupableObject.h"
+
+APickupableObject::APickupableObject()
+{
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GameFramework/Actor.h"
+#include "Delegates/DelegateCombinations.h"
+#include "Core/Placeables/Pickupables/Pickupable.h"
+#include "Core/Pool/PoolableActor.h"
+#include "PickupableObject.generated.h"
+
+/** Raised when a hand grabs the pickup. */
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(OnGrabPickup);
+/** Raised when a hand lets the pickup go. */
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(OnReleasePickup);
+
+/** The base of every actor a hand can grab. */
+UCLASS()
+class CINDERMARROW_API APickupableObject : public AActor, public IPickupable, public IPoolableActor
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	APickupableObject();
+};

@@ -1,0 +1,5 @@
+#include "Core/Placeables/Trovak.h"
+
+ATrovak::ATrovak()
+{
+}

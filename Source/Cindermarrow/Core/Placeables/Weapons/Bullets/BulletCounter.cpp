@@ -1,0 +1,5 @@
+#include "Core/Placeables/Weapons/Bullets/BulletCounter.h"
+
+ABulletCounter::ABulletCounter()
+{
+}

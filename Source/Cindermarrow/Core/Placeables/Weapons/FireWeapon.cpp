@@ -1,0 +1,5 @@
+#include "Core/Placeables/Weapons/FireWeapon.h"
+
+AFireWeapon::AFireWeapon()
+{
+}

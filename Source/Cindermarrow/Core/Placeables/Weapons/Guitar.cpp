@@ -1,0 +1,5 @@
+#include "Core/Placeables/Weapons/Guitar.h"
+
+AGuitar::AGuitar()
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Core/Placeables/Weapons/MeleeWeapon.h"
+#include "Guitar.generated.h"
+
+/** The guitar, swung as a club. */
+UCLASS()
+class CINDERMARROW_API AGuitar : public AMeleeWeapon
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AGuitar();
+};

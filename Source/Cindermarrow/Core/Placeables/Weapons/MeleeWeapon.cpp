@@ -1,0 +1,5 @@
+#include "Core/Placeables/Weapons/MeleeWeapon.h"
+
+AMeleeWeapon::AMeleeWeapon()
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Core/Placeables/Pickupables/PickupableObject.h"
+#include "MeleeWeapon.generated.h"
+
+/** A pickup that deals damage when swung into something. */
+UCLASS()
+class CINDERMARROW_API AMeleeWeapon : public APickupableObject
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AMeleeWeapon();
+};

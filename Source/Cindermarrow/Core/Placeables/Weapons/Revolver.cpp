@@ -1,0 +1,5 @@
+#include "Core/Placeables/Weapons/Revolver.h"
+
+ARevolver::ARevolver()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Placeables/Weapons/Rifle.h"
+
+ARifle::ARifle()
+{
+}

@@ -1,0 +1,5 @@
+#include "Core/Placeables/Weapons/Shotgun.h"
+
+AShotgun::AShotgun()
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Core/Placeables/Weapons/FireWeapon.h"
+#include "Shotgun.generated.h"
+
+/** A shotgun. */
+UCLASS()
+class CINDERMARROW_API AShotgun : public AFireWeapon
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AShotgun();
+};

@@ -1,0 +1,5 @@
+#include "Core/Pool/PoolManager.h"
+
+APoolManager::APoolManager()
+{
+}

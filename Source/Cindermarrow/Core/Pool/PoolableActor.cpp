@@ -1,0 +1,5 @@
+#include "Core/Pool/PoolableActor.h"
+
+UPoolableActor::UPoolableActor()
+{
+}

@@ -1,0 +1,5 @@
+#include "Placeables/Scenery/BuildingActor.h"
+
+ABuildingActor::ABuildingActor()
+{
+}

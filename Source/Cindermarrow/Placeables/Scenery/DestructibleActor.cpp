@@ -1,0 +1,5 @@
+#include "Placeables/Scenery/DestructibleActor.h"
+
+ADestructibleActor::ADestructibleActor()
+{
+}

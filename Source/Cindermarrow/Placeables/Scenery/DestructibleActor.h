@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GameFramework/Actor.h"
+#include "DestructibleActor.generated.h"
+
+/** A prop that breaks when its health runs out. */
+UCLASS()
+class CINDERMARROW_API ADestructibleActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	ADestructibleActor();
+};

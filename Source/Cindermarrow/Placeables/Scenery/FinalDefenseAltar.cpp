@@ -1,0 +1,5 @@
+#include "Placeables/Scenery/FinalDefenseAltar.h"
+
+AFinalDefenseAltar::AFinalDefenseAltar()
+{
+}

@@ -1,0 +1,5 @@
+#include "Placeables/Scenery/FocusActor.h"
+
+AFocusActor::AFocusActor()
+{
+}

@@ -1,0 +1,5 @@
+#include "Placeables/Scenery/Gate.h"
+
+AGate::AGate()
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GameFramework/Actor.h"
+#include "Gate.generated.h"
+
+/** A gate that level scripts open and close. */
+UCLASS()
+class CINDERMARROW_API AGate : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AGate();
+};

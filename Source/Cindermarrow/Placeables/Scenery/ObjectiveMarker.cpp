@@ -1,0 +1,5 @@
+#include "Placeables/Scenery/ObjectiveMarker.h"
+
+AObjectiveMarker::AObjectiveMarker()
+{
+}

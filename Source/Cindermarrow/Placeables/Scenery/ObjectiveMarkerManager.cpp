@@ -1,0 +1,5 @@
+#include "Placeables/Scenery/ObjectiveMarkerManager.h"
+
+AObjectiveMarkerManager::AObjectiveMarkerManager()
+{
+}

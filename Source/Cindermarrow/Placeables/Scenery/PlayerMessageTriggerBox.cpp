@@ -1,0 +1,5 @@
+#include "Placeables/Scenery/PlayerMessageTriggerBox.h"
+
+APlayerMessageTriggerBox::APlayerMessageTriggerBox()
+{
+}

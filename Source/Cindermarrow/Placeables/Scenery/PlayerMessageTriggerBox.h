@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/TriggerBox.h"
+#include "PlayerMessageTriggerBox.generated.h"
+
+/** A trigger box that shows the player a message when entered. */
+UCLASS()
+class CINDERMARROW_API APlayerMessageTriggerBox : public ATriggerBox
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	APlayerMessageTriggerBox();
+};

@@ -1,0 +1,5 @@
+#include "Placeables/Scenery/ScriptingActorEnablerComponent.h"
+
+UScriptingActorEnablerComponent::UScriptingActorEnablerComponent()
+{
+}

@@ -1,0 +1,5 @@
+#include "Placeables/Throwables/ThrowableBait.h"
+
+AThrowableBait::AThrowableBait()
+{
+}

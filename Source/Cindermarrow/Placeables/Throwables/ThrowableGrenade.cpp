@@ -1,0 +1,5 @@
+#include "Placeables/Throwables/ThrowableGrenade.h"
+
+AThrowableGrenade::AThrowableGrenade()
+{
+}

@@ -1,0 +1,5 @@
+#include "Placeables/Throwables/ThrowableObject.h"
+
+AThrowableObject::AThrowableObject()
+{
+}

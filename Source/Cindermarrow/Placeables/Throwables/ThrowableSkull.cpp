@@ -1,0 +1,5 @@
+#include "Placeables/Throwables/ThrowableSkull.h"
+
+AThrowableSkull::AThrowableSkull()
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Placeables/Throwables/ThrowableGrenade.h"
+#include "ThrowableSkull.generated.h"
+
+/** A skull thrown by an enemy; the player cannot pick it up. */
+UCLASS()
+class CINDERMARROW_API AThrowableSkull : public AThrowableGrenade
+{
+	GENERATED_BODY()
+
+public:
+	/** Sets the class defaults; touches no world, service or asset. */
+	AThrowableSkull();
+};

@@ -1,0 +1,5 @@
+#include "Placeables/Throwables/ThrowableStun.h"
+
+AThrowableStun::AThrowableStun()
+{
+}
