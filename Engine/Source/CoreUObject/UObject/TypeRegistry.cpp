@@ -51,8 +51,9 @@ namespace
 
 FTypeRegistry& FTypeRegistry::Get()
 {
-	static FTypeRegistry Registry;
-	return Registry;
+	// Never destroyed: objects live until the process ends, and stay reachable for leak checks at exit.
+	static FTypeRegistry* Registry = new FTypeRegistry();
+	return *Registry;
 }
 
 void FTypeRegistry::Queue(const FClassDesc* Desc) { QueuedClasses.Add(Desc); }

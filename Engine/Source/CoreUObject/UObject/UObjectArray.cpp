@@ -6,8 +6,9 @@
 
 FUObjectArray& FUObjectArray::Get()
 {
-	static FUObjectArray Array;
-	return Array;
+	// Never destroyed: objects live until the process ends, and stay reachable for leak checks at exit.
+	static FUObjectArray* Array = new FUObjectArray();
+	return *Array;
 }
 
 int32 FUObjectArray::Add(UObject* Object, UObject* Outer, FName Name)
