@@ -3,6 +3,8 @@
 #include "GameFramework/Actor.h"
 #include "Pawn.generated.h"
 
+class AController;
+
 /** An actor that a controller can possess. */
 UCLASS(Config=Game, BlueprintType, Blueprintable)
 class ENGINE_API APawn : public AActor
@@ -11,4 +13,10 @@ class ENGINE_API APawn : public AActor
 
 public:
 	APawn() = default;
+
+	/** The controller possessing this pawn, or null. */
+	UPROPERTY()
+	AController* Controller = nullptr;
+
+	AController* GetController() const { return Controller; }
 };

@@ -1,0 +1,3 @@
+#include "Engine/TimerHandle.h"
+
+// The handle is plain data; its values are issued and decoded by FTimerManager.

@@ -1,0 +1,144 @@
+// Scene components: attachment rules, world transforms through parents and sockets, absolute parts, rotators kept
+// as given, visibility flags and static mobility.
+
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+
+#include "Support/LogCapture.h"
+#include "WorldTestTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	class SceneComponentTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override { World = UWorld::CreateWorld(FName("SceneTestMap"), 1); }
+		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
+
+		ARecordingActor* Spawn(const FVector& Location, const FRotator& Rotation = FRotator::ZeroRotator)
+		{
+			return Cast<ARecordingActor>(World->SpawnActor(ARecordingActor::StaticClass(), &Location, &Rotation));
+		}
+
+		UWorld* World = nullptr;
+	};
+
+	bool Near(const FVector& A, const FVector& B)
+	{
+		return A.Equals(B, 1.e-3f);
+	}
+}
+
+TEST_F(SceneComponentTest, AttachmentRulesPlaceTheChild)
+{
+	struct FCase
+	{
+		const char* Name;
+		FAttachmentTransformRules Rules;
+		FVector ExpectedRelative;
+		FVector ExpectedWorld;
+	};
+	// Parent at (100, 0, 0) turned 90 degrees in yaw; child at (0, 50, 0) in the world with relative (10, 0, 0).
+	const FCase Cases[] = {
+		{"KeepRelative", FAttachmentTransformRules::KeepRelativeTransform, FVector(10.f, 0.f, 0.f), FVector(100.f, 10.f, 0.f)},
+		{"KeepWorld", FAttachmentTransformRules::KeepWorldTransform, FVector(50.f, 100.f, 0.f), FVector(0.f, 50.f, 0.f)},
+		{"Snap", FAttachmentTransformRules::SnapToTargetNotIncludingScale, FVector::ZeroVector, FVector(100.f, 0.f, 0.f)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		ARecordingActor* Parent = Spawn(FVector(100.f, 0.f, 0.f), FRotator(0.f, 90.f, 0.f));
+		ARecordingActor* Child = Spawn(FVector(0.f, 50.f, 0.f));
+		Child->GetRootComponent()->RelativeLocation = FVector(10.f, 0.f, 0.f);
+		if (Case.Rules.LocationRule == EAttachmentRule::KeepWorld)
+		{
+			Child->GetRootComponent()->RelativeLocation = FVector(0.f, 50.f, 0.f);
+		}
+		ASSERT_TRUE(Child->GetRootComponent()->AttachToComponent(Parent->GetRootComponent(), Case.Rules)) << Case.Name;
+		EXPECT_TRUE(Near(Child->GetRootComponent()->RelativeLocation, Case.ExpectedRelative)) << Case.Name << " " << *Child->GetRootComponent()->RelativeLocation.ToString();
+		EXPECT_TRUE(Near(Child->GetActorLocation(), Case.ExpectedWorld)) << Case.Name << " " << *Child->GetActorLocation().ToString();
+		EXPECT_EQ(Child->GetAttachParentActor(), Parent) << Case.Name;
+	}
+}
+
+TEST_F(SceneComponentTest, AttachRefusesSelfAndCyclesAndReparents)
+{
+	ARecordingActor* A = Spawn(FVector::ZeroVector);
+	ARecordingActor* B = Spawn(FVector::ZeroVector);
+	ARecordingActor* C = Spawn(FVector::ZeroVector);
+	USceneComponent* RootA = A->GetRootComponent();
+	EXPECT_FALSE(RootA->AttachToComponent(RootA, FAttachmentTransformRules::KeepRelativeTransform));
+	ASSERT_TRUE(B->GetRootComponent()->AttachToComponent(RootA, FAttachmentTransformRules::KeepRelativeTransform));
+	EXPECT_FALSE(RootA->AttachToComponent(B->GetRootComponent(), FAttachmentTransformRules::KeepRelativeTransform)) << "a cycle";
+	ASSERT_TRUE(B->GetRootComponent()->AttachToComponent(C->GetRootComponent(), FAttachmentTransformRules::KeepRelativeTransform));
+	EXPECT_FALSE(RootA->GetAttachChildren().Contains(B->GetRootComponent())) << "re-parenting leaves the old parent";
+	EXPECT_TRUE(C->GetRootComponent()->GetAttachChildren().Contains(B->GetRootComponent()));
+}
+
+TEST_F(SceneComponentTest, MovingAParentCarriesChildrenAndAbsolutePartsStay)
+{
+	ARecordingActor* Actor = Spawn(FVector::ZeroVector);
+	URecordingComponent* Child = Actor->Recorder;
+	EXPECT_TRUE(Near(Child->GetComponentLocation(), FVector(10.f, 0.f, 0.f)));
+	Actor->SetActorLocation(FVector(0.f, 0.f, 100.f));
+	EXPECT_TRUE(Near(Child->GetComponentLocation(), FVector(10.f, 0.f, 100.f)));
+	Actor->SetActorRotation(FRotator(0.f, 90.f, 0.f));
+	EXPECT_TRUE(Near(Child->GetComponentLocation(), FVector(0.f, 10.f, 100.f)));
+
+	Child->SetAbsolute(true, false, false);
+	Child->SetWorldLocation(FVector(5.f, 5.f, 5.f));
+	Actor->SetActorLocation(FVector(1000.f, 0.f, 0.f));
+	EXPECT_TRUE(Near(Child->GetComponentLocation(), FVector(5.f, 5.f, 5.f))) << "absolute location ignores the parent";
+}
+
+TEST_F(SceneComponentTest, RelativeRotationReadsBackAsGiven)
+{
+	ARecordingActor* Actor = Spawn(FVector::ZeroVector, FRotator(252.f, 0.f, 0.f));
+	EXPECT_FLOAT_EQ(Actor->GetRootComponent()->RelativeRotation.Pitch, 252.f);
+	Actor->Recorder->SetRelativeRotation(FRotator(252.f, 10.f, 0.f));
+	EXPECT_FLOAT_EQ(Actor->Recorder->RelativeRotation.Pitch, 252.f);
+	Actor->SetActorRotation(FRotator(-100.f, 0.f, 0.f));
+	EXPECT_FLOAT_EQ(Actor->GetActorRotation().Pitch, -100.f);
+}
+
+TEST_F(SceneComponentTest, VisibilityFlagsAreIndependentAndPropagateOnlyWhenAsked)
+{
+	ARecordingActor* Actor = Spawn(FVector::ZeroVector);
+	USceneComponent* Root = Actor->GetRootComponent();
+	Root->SetVisibility(false);
+	EXPECT_TRUE(Actor->Recorder->IsVisible()) << "a parent never hides its children by itself";
+	Root->SetVisibility(false, true);
+	EXPECT_FALSE(Actor->Recorder->IsVisible());
+	Root->SetVisibility(true, true);
+	Root->SetHiddenInGame(true);
+	EXPECT_FALSE(Root->IsRendered());
+	EXPECT_TRUE(Actor->Recorder->IsRendered());
+	Actor->SetActorHiddenInGame(true);
+	EXPECT_FALSE(Actor->Recorder->IsRendered()) << "a hidden owner hides the rendering of all its components";
+	EXPECT_TRUE(Actor->Recorder->IsVisible());
+}
+
+TEST_F(SceneComponentTest, StaticComponentsRefuseToMoveDuringPlay)
+{
+	ARecordingActor* Actor = Spawn(FVector::ZeroVector);
+	Actor->GetRootComponent()->SetMobility(EComponentMobility::Static);
+	Actor->SetActorLocation(FVector(1.f, 0.f, 0.f));
+	EXPECT_TRUE(Near(Actor->GetActorLocation(), FVector(1.f, 0.f, 0.f))) << "before play a static component still moves";
+	World->BeginPlay();
+	FLogCapture Log;
+	Actor->SetActorLocation(FVector(2.f, 0.f, 0.f));
+	EXPECT_TRUE(Near(Actor->GetActorLocation(), FVector(1.f, 0.f, 0.f)));
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, TEXT("static")));
+}
+
+TEST_F(SceneComponentTest, DetachKeepsTheWorldTransform)
+{
+	ARecordingActor* Actor = Spawn(FVector(0.f, 0.f, 100.f));
+	URecordingComponent* Child = Actor->Recorder;
+	Child->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+	EXPECT_EQ(Child->GetAttachParent(), nullptr);
+	EXPECT_TRUE(Near(Child->GetComponentLocation(), FVector(10.f, 0.f, 100.f)));
+	Actor->SetActorLocation(FVector::ZeroVector);
+	EXPECT_TRUE(Near(Child->GetComponentLocation(), FVector(10.f, 0.f, 100.f)));
+}
