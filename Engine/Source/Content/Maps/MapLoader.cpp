@@ -1,0 +1,205 @@
+#include "Maps/MapLoader.h"
+
+#include "Assets/AssetLoader.h"
+#include "Assets/ContentSyntax.h"
+#include "Components/SceneComponent.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/WorldSettings.h"
+#include "Json/JsonError.h"
+#include "Json/JsonGrammar.h"
+#include "Maps/MapData.h"
+#include "Properties/PropertyValueReader.h"
+
+namespace
+{
+	FString Quoted(const FString& Text)
+	{
+		return FString(FJsonGrammar::Quote(Text.ToStdString()));
+	}
+
+	/** Bare names in a map's values: placed actors first, then subobjects of the object being valued. */
+	FPropertyValueReader MakeReader(const FMapData& Map, const TArray<AActor*>& Actors, UObject* Self)
+	{
+		return FPropertyValueReader([&Map, &Actors, Self](const FString& Name, FString& OutReason) -> UObject*
+		{
+			const int32 Index = Map.FindActor(FName(Name));
+			if (Index != INDEX_NONE)
+			{
+				return Actors[Index];
+			}
+			if (UObject* Subobject = Self ? Self->GetDefaultSubobjectByName(FName(Name)) : nullptr)
+			{
+				return Subobject;
+			}
+			OutReason = "no placed actor" + FString(Self ? " or subobject of " + Self->GetName() : FString()) + " is named " + Quoted(Name);
+			return nullptr;
+		});
+	}
+
+	bool ApplyActorValues(const FMapData& Map, const TArray<AActor*>& Actors, int32 Index, FString& OutError)
+	{
+		const FPlacedActorData& Data = Map.Actors[Index];
+		AActor* Actor = Actors[Index];
+		const FString Label = Data.Name.ToString();
+		const FPropertyValueReader Reader = MakeReader(Map, Actors, Actor);
+		if (Data.Properties && !Reader.ReadProperties(Actor->GetClass(), Actor, *Data.Properties, Label, OutError))
+		{
+			return false;
+		}
+		if (Data.Components)
+		{
+			for (const FJsonMember& Member : Data.Components->GetMembers())
+			{
+				UObject* Subobject = Member.Key.empty() ? nullptr : Actor->GetDefaultSubobjectByName(FName(std::string_view(Member.Key)));
+				if (!Subobject)
+				{
+					TArray<UObject*> Subobjects;
+					Actor->GetDefaultSubobjects(Subobjects);
+					FString List;
+					for (const UObject* Each : Subobjects)
+					{
+						List += (List.IsEmpty() ? "" : ", ") + Each->GetName();
+					}
+					OutError = FContentSyntax::ErrorAtKey(Member, "unknown component " + FString(FJsonGrammar::Quote(Member.Key)) + " of " + Label + " (" + Actor->GetClass()->GetName() + "; components: " + (List.IsEmpty() ? FString("none") : List) + ")");
+					return false;
+				}
+				if (!Reader.ReadProperties(Subobject->GetClass(), Subobject, Member.Value, Label + "." + Subobject->GetName(), OutError))
+				{
+					return false;
+				}
+			}
+		}
+		if (Data.Tags)
+		{
+			Actor->Tags = *Data.Tags;
+		}
+		if (Data.Location || Data.Rotation || Data.Scale)
+		{
+			if (!Actor->GetRootComponent())
+			{
+				const char* Key = Data.Location ? "Location" : Data.Rotation ? "Rotation" : "Scale";
+				OutError = FContentSyntax::ErrorAt(*Data.Entry->Find(Key), Label + "." + Key, "class " + Actor->GetClass()->GetName() + " has no root component to place");
+				return false;
+			}
+			// The map transform is the root's world transform; parts left out keep the class defaults.
+			if (Data.Scale)
+			{
+				Actor->SetActorScale3D(*Data.Scale);
+			}
+			if (Data.Rotation)
+			{
+				Actor->SetActorRotation(*Data.Rotation, ETeleportType::TeleportPhysics);
+			}
+			if (Data.Location)
+			{
+				Actor->SetActorLocation(*Data.Location, false, nullptr, ETeleportType::TeleportPhysics);
+			}
+		}
+		return true;
+	}
+
+	bool AttachActor(const FMapData& Map, const TArray<AActor*>& Actors, int32 Index, FString& OutError)
+	{
+		const FPlacedActorData& Data = Map.Actors[Index];
+		if (Data.AttachTo.IsNone())
+		{
+			return true;
+		}
+		const FJsonValue& Value = *Data.Entry->Find("AttachTo");
+		const FString Label = Data.Name.ToString() + ".AttachTo";
+		AActor* Child = Actors[Index];
+		AActor* Parent = Actors[Map.FindActor(Data.AttachTo)];
+		if (!Child->GetRootComponent() || !Parent->GetRootComponent())
+		{
+			AActor* Rootless = Child->GetRootComponent() ? Parent : Child;
+			OutError = FContentSyntax::ErrorAt(Value, Label, Rootless->GetName() + " (" + Rootless->GetClass()->GetName() + ") has no root component to attach");
+			return false;
+		}
+		if (!Child->GetRootComponent()->AttachToComponent(Parent->GetRootComponent(), FAttachmentTransformRules::KeepWorldTransform, Data.Socket))
+		{
+			OutError = FContentSyntax::ErrorAt(Value, Label, "cannot attach " + Child->GetName() + " to " + Parent->GetName());
+			return false;
+		}
+		return true;
+	}
+}
+
+const FMapData* FMapLoader::FindMapData(const FString& MapPath, FString& OutError)
+{
+	const FLoadedAsset* Asset = FAssetLoader::Get().Load(MapPath, OutError);
+	if (!Asset)
+	{
+		return nullptr;
+	}
+	const FMapData* Map = Asset->GetData<FMapData>();
+	if (!Map)
+	{
+		OutError = MapPath + " is a " + Asset->Type + " asset (" + Asset->FileName + "), not a map";
+	}
+	return Map;
+}
+
+bool FMapLoader::MapExists(const FString& MapPath)
+{
+	FString Error;
+	return FindMapData(MapPath, Error) != nullptr;
+}
+
+UClass* FMapLoader::GetGameModeOverride(const FString& MapPath)
+{
+	FString Error;
+	const FMapData* Map = FindMapData(MapPath, Error);
+	return Map ? Map->GetGameModeOverride() : nullptr;
+}
+
+bool FMapLoader::LoadMap(UWorld* World, const FString& MapPath, FString& OutError)
+{
+	const FMapData* Map = FindMapData(MapPath, OutError);
+	return Map && LoadMap(World, *Map, OutError);
+}
+
+bool FMapLoader::LoadMap(UWorld* World, const FMapData& Map, FString& OutError)
+{
+	check(World);
+	TArray<AActor*> Actors;
+	for (const FPlacedActorData& Data : Map.Actors)
+	{
+		FString Reason;
+		AActor* Actor = World->CreatePlacedActor(Data.Class, Data.Name, Reason);
+		if (!Actor)
+		{
+			OutError = FString(FJsonError::At(*Data.Entry, Data.Name.ToString().ToStdString() + ": " + Reason.ToStdString()));
+			return false;
+		}
+		Actors.Add(Actor);
+	}
+	AWorldSettings* Settings = World->GetWorldSettings();
+	check(Settings);
+	if (Map.WorldSettings && !MakeReader(Map, Actors, Settings).ReadProperties(Settings->GetClass(), Settings, *Map.WorldSettings, "WorldSettings", OutError))
+	{
+		return false;
+	}
+	if (UClass* GameMode = Map.GetGameModeOverride())
+	{
+		Settings->DefaultGameMode = GameMode;
+	}
+	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	{
+		if (!ApplyActorValues(Map, Actors, Index, OutError))
+		{
+			return false;
+		}
+	}
+	// Parents are placed before anything attaches, so that every child keeps the world transform the map gives it.
+	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	{
+		if (!AttachActor(Map, Actors, Index, OutError))
+		{
+			return false;
+		}
+	}
+	World->InitializePlacedActors();
+	return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// An engine-style path as content writes it, checked for syntax: "/Game/Dir/Asset" (or "/Game/Dir/Asset.Object")
+// names a content file, "/Script/Module.Type" a native type. Parsing touches no file and no registry.
+
+#include "HAL/Platform.h"
+#include "Json/JsonResult.h"
+
+#include <string>
+#include <string_view>
+
+/** What a content path names. */
+enum class EContentPathKind : uint8
+{
+	/** "/Game/...": a file below the content root. */
+	Asset,
+	/** "/Script/Module.Type": a reflected native type. */
+	NativeType,
+};
+
+struct FContentPath
+{
+	/** Parses Path; the error (no file position) says what is wrong and quotes the path. */
+	static TJsonResult<FContentPath> Parse(std::string_view Path);
+
+	/** True for "/Game/..." paths. */
+	bool IsAsset() const { return Kind == EContentPathKind::Asset; }
+	/** True for "/Script/Module.Type" paths. */
+	bool IsNativeType() const { return Kind == EContentPathKind::NativeType; }
+	/** The package and object in full form: "/Game/D/A.A", "/Script/Cindermarrow.Bandit". */
+	std::string GetObjectPath() const { return PackageName + "." + ObjectName; }
+	/** The content file below the content root for an asset ("Blueprints/BP_Bandit.json"); empty for native types. */
+	std::string GetRelativeFile() const;
+
+	/** Which kind of path this is. */
+	EContentPathKind Kind = EContentPathKind::Asset;
+	/** The path exactly as written. */
+	std::string Text;
+	/** "/Game/Blueprints/BP_Bandit" or "/Script/Cindermarrow". */
+	std::string PackageName;
+	/** For assets the last folder-free part ("BP_Bandit"); for native types the module ("Cindermarrow"). */
+	std::string AssetName;
+	/** The object inside the package: the part after '.', or the asset name when none is written. */
+	std::string ObjectName;
+	/** True when the path spelled the object after a '.'. */
+	bool bExplicitObjectName = false;
+};
