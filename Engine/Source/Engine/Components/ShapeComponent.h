@@ -1,14 +1,20 @@
 #pragma once
 
+// UShapeComponent: a primitive whose collision is a simple shape (sphere, capsule, box). Shapes are hidden in game:
+// they exist for overlaps and blocking, not to be seen.
+
 #include "Components/PrimitiveComponent.h"
 #include "ShapeComponent.generated.h"
 
-/** A primitive whose collision is a simple shape. */
 UCLASS(Abstract, BlueprintType)
 class ENGINE_API UShapeComponent : public UPrimitiveComponent
 {
 	GENERATED_BODY()
 
 public:
-	UShapeComponent() = default;
+	UShapeComponent();
+
+protected:
+	/** The smallest absolute axis of the world scale, which scales radii and half heights. */
+	float GetShapeScale() const;
 };

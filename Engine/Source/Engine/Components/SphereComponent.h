@@ -1,9 +1,10 @@
 #pragma once
 
+// USphereComponent: a sphere shape, radius 32 unless set.
+
 #include "Components/ShapeComponent.h"
 #include "SphereComponent.generated.h"
 
-/** A sphere used for collision. */
 UCLASS(BlueprintType)
 class ENGINE_API USphereComponent : public UShapeComponent
 {
@@ -11,4 +12,20 @@ class ENGINE_API USphereComponent : public UShapeComponent
 
 public:
 	USphereComponent() = default;
+
+	/** Radius in the component's own space. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	float SphereRadius = 32.f;
+
+	/** Sets the radius; overlaps refresh when asked and the collision scene is up. */
+	UFUNCTION(BlueprintCallable)
+	void SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps = true);
+	/** Sets the radius without any refresh (constructors). */
+	void InitSphereRadius(float InSphereRadius) { SphereRadius = InSphereRadius; }
+
+	/** The radius times the smallest absolute axis of the world scale. */
+	UFUNCTION(BlueprintCallable)
+	float GetScaledSphereRadius() const;
+	UFUNCTION(BlueprintCallable)
+	float GetUnscaledSphereRadius() const { return SphereRadius; }
 };

@@ -218,6 +218,7 @@ void UWorld::InitializePlacedActors()
 {
 	const TArray<AActor*> Placed = PendingPlacedActors;
 	PendingPlacedActors.Empty();
+	bInitializingPlacedActors = true;
 	for (AActor* Actor : Placed)
 	{
 		if (IsValid(Actor) && !Actor->IsActorInitialized())
@@ -225,6 +226,7 @@ void UWorld::InitializePlacedActors()
 			Actor->PostSpawnInitialize(nullptr, nullptr, false);
 		}
 	}
+	bInitializingPlacedActors = false;
 }
 
 bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel)

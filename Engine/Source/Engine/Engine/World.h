@@ -120,6 +120,8 @@ public:
 	/** Registers the components of every placed actor and runs its construction and component initialisation, in
 	 *  map order. */
 	void InitializePlacedActors();
+	/** True while InitializePlacedActors runs: actors set up now count as placed in the map. */
+	bool IsInitializingPlacedActors() const { return bInitializingPlacedActors; }
 
 	/** Destroys the actor (see AActor::Destroy). */
 	bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
@@ -237,6 +239,7 @@ private:
 	bool bInBeginPlayPass = false;
 	bool bIsTearingDown = false;
 	bool bListNeedsCompaction = false;
+	bool bInitializingPlacedActors = false;
 	int32 BeginPlayPassIndex = INDEX_NONE;
 	/** Placed actors created by the map loader and not yet initialised. */
 	TArray<AActor*> PendingPlacedActors;

@@ -1,9 +1,10 @@
 #pragma once
 
+// UNavMovementComponent: movement that path following can drive.
+
 #include "GameFramework/MovementComponent.h"
 #include "NavMovementComponent.generated.h"
 
-/** Movement that can follow navigation paths. */
 UCLASS(Abstract)
 class ENGINE_API UNavMovementComponent : public UMovementComponent
 {

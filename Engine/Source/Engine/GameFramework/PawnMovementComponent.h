@@ -1,9 +1,12 @@
 #pragma once
 
+// UPawnMovementComponent: movement of a pawn; knows the pawn it moves.
+
 #include "GameFramework/NavMovementComponent.h"
 #include "PawnMovementComponent.generated.h"
 
-/** Movement of a pawn. */
+class APawn;
+
 UCLASS(Abstract)
 class ENGINE_API UPawnMovementComponent : public UNavMovementComponent
 {
@@ -11,4 +14,15 @@ class ENGINE_API UPawnMovementComponent : public UNavMovementComponent
 
 public:
 	UPawnMovementComponent() = default;
+
+	/** The pawn that owns the updated component, or null. */
+	UFUNCTION(BlueprintCallable)
+	APawn* GetPawnOwner() const { return PawnOwner; }
+
+	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
+
+protected:
+	/** The pawn that owns the updated component. */
+	UPROPERTY()
+	APawn* PawnOwner = nullptr;
 };
