@@ -167,7 +167,8 @@ TEST(Registration, ThePackageHoldsExactlyTheGameTypes)
 		Classes += Cast<UClass>(Type) ? 1 : 0;
 		Structs += Cast<UScriptStruct>(Type) ? 1 : 0;
 		Enums += Cast<UEnum>(Type) ? 1 : 0;
-		Signatures += Cast<UFunction>(Type) ? 1 : 0;
+		const UFunction* Function = Cast<UFunction>(Type);
+		Signatures += (Function && !Function->GetOwnerClass()) ? 1 : 0;
 	}
 	EXPECT_EQ(Classes, 103);
 	EXPECT_EQ(Structs, 9);

@@ -1,6 +1,7 @@
 // cindermarrow: the headless program. Starts the engine and the game module, then plays a level or lists the
 // reflected types of a package.
 
+#include "HeadlessRunner.h"
 #include "LaunchEngineLoop.h"
 #include "RunnerOptions.h"
 #include "TypeListing.h"
@@ -34,6 +35,10 @@ int main(int Argc, char** Argv)
 		{
 			std::printf("%s\n", *Line);
 		}
+	}
+	else
+	{
+		ExitCode = FHeadlessRunner::Run(Options);
 	}
 	EngineLoop.Exit();
 	return ExitCode;

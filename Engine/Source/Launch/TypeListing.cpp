@@ -37,8 +37,9 @@ TArray<FString> FTypeListing::ListPackage(const FString& PackageName)
 			}
 			Lines.Add(Line);
 		}
-		else if (const UFunction* Signature = Cast<UFunction>(Type))
+		else if (const UFunction* Signature = Cast<UFunction>(Type); Signature && !Signature->GetOwnerClass())
 		{
+			// Delegate signatures live at package level; functions of classes are not types.
 			Lines.Add(FString::Printf(TEXT("delegate %s"), *Signature->GetPathName()));
 		}
 	}

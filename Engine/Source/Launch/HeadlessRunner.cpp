@@ -1,0 +1,128 @@
+#include "HeadlessRunner.h"
+
+#include "Assets/AssetLoader.h"
+#include "ContentModule.h"
+#include "Engine/GameEngine.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "GameMapsSettings.h"
+#include "Json/JsonWriter.h"
+#include "Logging/LogMacros.h"
+#include "RunTimeline.h"
+#include "UObject/Class.h"
+#include "WorldDump.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+DEFINE_LOG_CATEGORY_STATIC(LogRunner, Log, All);
+
+namespace
+{
+	/** "/Game/Maps/Demo" for a bare "Demo"; paths stay as they are. */
+	FString MapPathOf(const FString& Map)
+	{
+		return Map.StartsWith(TEXT("/")) ? Map : FString(TEXT("/Game/Maps/")) + Map;
+	}
+
+	bool WriteDump(const FString& File, const UWorld& World, int32 Frame, double Time, uint32 Seed)
+	{
+		const TJsonResult<std::string> Text = FJsonWriter::Write(FWorldDump::Describe(World, Frame, Time, Seed));
+		if (!Text)
+		{
+			std::fprintf(stderr, "cindermarrow: --dump: %s\n", Text.GetError().c_str());
+			return false;
+		}
+		std::ofstream Out(std::string(*File), std::ios::binary | std::ios::trunc);
+		Out << Text.GetValue();
+		Out.close();
+		if (!Out)
+		{
+			std::fprintf(stderr, "cindermarrow: --dump: cannot write '%s'\n", *File);
+			return false;
+		}
+		return true;
+	}
+}
+
+int FHeadlessRunner::Run(const FRunnerOptions& Options)
+{
+	FString Error;
+	if (!FContentModule::Startup(Options.ProjectDir, Error))
+	{
+		std::fprintf(stderr, "cindermarrow: %s\n", *Error);
+		return 1;
+	}
+	const UGameMapsSettings* Settings = UGameMapsSettings::Get();
+	const FString MapPath = Options.Map.IsEmpty() ? Settings->GameDefaultMap : MapPathOf(Options.Map);
+	if (MapPath.IsEmpty())
+	{
+		std::fprintf(stderr, "cindermarrow: no map to play: give --map or set DefaultMap in Config/DefaultGame.json\n");
+		FContentModule::Shutdown();
+		return 2;
+	}
+	const FString InputPath = Options.Input.IsEmpty() ? Settings->DefaultInputSession : Options.Input;
+	if (!Options.Input.IsEmpty())
+	{
+		const FProjectPaths* Project = FAssetLoader::Get().GetProject();
+		const TJsonResult<FContentFile> Session = Project->ResolveAsset(std::string(*Options.Input));
+		if (!Session)
+		{
+			std::fprintf(stderr, "cindermarrow: --input: %s\n", Session.GetError().c_str());
+			FContentModule::Shutdown();
+			return 2;
+		}
+	}
+
+	UGameEngine* Engine = UGameEngine::Create();
+	Engine->Seed = Options.Seed;
+	Engine->Init();
+
+	FRunTimeline Timeline(Options.Fps);
+	Timeline.Header(MapPath, InputPath, Options);
+	if (!Engine->LoadMap(MapPath, Error))
+	{
+		std::fprintf(stderr, "cindermarrow: %s\n", *Error);
+		Engine->Shutdown();
+		FContentModule::Shutdown();
+		return 1;
+	}
+
+	const float Step = 1.f / static_cast<float>(Options.Fps);
+	const int32 ProgressEvery = Options.Frames >= 10 * Options.Fps ? Options.Frames / 10 : 0;
+	for (int32 Frame = 0; Frame <= Options.Frames; ++Frame)
+	{
+		Timeline.Observe(Engine->GetGameWorld(), Frame);
+		if (Frame == Options.Frames)
+		{
+			break;
+		}
+		Engine->Tick(Step);
+		if (!Engine->GetTravelError().IsEmpty())
+		{
+			Timeline.Event(Engine->GetGameWorld(), FString(TEXT("level change failed: ")) + Engine->GetTravelError());
+		}
+		if (ProgressEvery > 0 && (Frame + 1) % ProgressEvery == 0)
+		{
+			std::fprintf(stderr, "progress: %d/%d frames\n", Frame + 1, Options.Frames);
+		}
+	}
+
+	UWorld* World = Engine->GetGameWorld();
+	int ExitCode = 0;
+	if (World)
+	{
+		const FJsonValue Actors = FWorldDump::DescribeActors(*World);
+		const FString Hash = FWorldDump::HashActors(Actors);
+		Timeline.Summary(*World, Options.Frames, Hash);
+		if (!Options.DumpFile.IsEmpty() && !WriteDump(Options.DumpFile, *World, Options.Frames, World->GetTimeSeconds(), Options.Seed))
+		{
+			ExitCode = 1;
+		}
+	}
+	Timeline.Detach();
+	Engine->Shutdown();
+	FContentModule::Shutdown();
+	return ExitCode;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// FRunTimeline: the run's events as lines on standard output, stamped with game time and frame: levels loaded,
+// actors spawned and destroyed, level changes; then the run's summary.
+
+#include "Containers/UnrealString.h"
+#include "Delegates/Delegate.h"
+
+class AActor;
+class UWorld;
+struct FRunnerOptions;
+
+class FRunTimeline
+{
+public:
+	explicit FRunTimeline(int32 InFps) : Fps(InFps) {}
+	~FRunTimeline() { Detach(); }
+	FRunTimeline(const FRunTimeline&) = delete;
+	FRunTimeline& operator=(const FRunTimeline&) = delete;
+
+	/** The run's settings, before the first frame. */
+	void Header(const FString& MapPath, const FString& InputPath, const FRunnerOptions& Options);
+	/** Follows the world being played; a new world (first load or level change) is announced. */
+	void Observe(UWorld* World, int32 Frame);
+	/** One line at the current time. */
+	void Event(const UWorld* World, const FString& Text);
+	/** Totals of the run and the hash of the final world. */
+	void Summary(const UWorld& World, int32 Frames, const FString& Hash);
+	/** Stops listening to the world. */
+	void Detach();
+
+private:
+	void OnSpawned(AActor* Actor);
+	void OnDestroyed(AActor* Actor);
+
+	int32 Fps;
+	int32 CurrentFrame = 0;
+	UWorld* Watched = nullptr;
+	FDelegateHandle SpawnedHandle;
+	FDelegateHandle DestroyedHandle;
+	int32 LevelsLoaded = 0;
+	int32 Spawned = 0;
+	int32 Destroyed = 0;
+};

@@ -1,0 +1,177 @@
+#include "WorldDump.h"
+
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "Json/JsonWriter.h"
+#include "UObject/Class.h"
+#include "UObject/Enum.h"
+#include "UObject/UnrealType.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace
+{
+	std::string Utf8(const FString& Text)
+	{
+		return std::string(*Text);
+	}
+
+	FJsonValue VectorValue(const FVector& V)
+	{
+		return FJsonValue::MakeArray({FJsonValue::MakeFloat(V.X), FJsonValue::MakeFloat(V.Y), FJsonValue::MakeFloat(V.Z)});
+	}
+
+	FJsonValue RotatorValue(const FRotator& R)
+	{
+		FJsonValue Object = FJsonValue::MakeObject();
+		Object.Set("Pitch", FJsonValue::MakeFloat(R.Pitch));
+		Object.Set("Yaw", FJsonValue::MakeFloat(R.Yaw));
+		Object.Set("Roll", FJsonValue::MakeFloat(R.Roll));
+		return Object;
+	}
+
+	/** The value of a plain property as JSON; false for kinds the dump leaves out (containers, structs, delegates). */
+	bool PlainValue(const FProperty* Property, const void* Value, FJsonValue& Out)
+	{
+		switch (Property->GetKind())
+		{
+		case EPropertyKind::Bool:
+			Out = FJsonValue::MakeBool(static_cast<const FBoolProperty*>(Property)->GetPropertyValue(Value));
+			return true;
+		case EPropertyKind::Int8:
+		case EPropertyKind::Byte:
+		case EPropertyKind::Int16:
+		case EPropertyKind::UInt16:
+		case EPropertyKind::Int:
+		case EPropertyKind::UInt32:
+		case EPropertyKind::Int64:
+		case EPropertyKind::UInt64:
+		case EPropertyKind::Float:
+		case EPropertyKind::Double:
+		{
+			const FNumericProperty* Numeric = static_cast<const FNumericProperty*>(Property);
+			if (UEnum* Enum = Numeric->GetIntPropertyEnum())
+			{
+				Out = FJsonValue::MakeString(Utf8(Enum->GetNameStringByValue(Numeric->GetSignedIntPropertyValue(Value))));
+			}
+			else if (Property->GetKind() == EPropertyKind::Float)
+			{
+				Out = FJsonValue::MakeFloat(static_cast<float>(Numeric->GetFloatingPointPropertyValue(Value)));
+			}
+			else if (Property->GetKind() == EPropertyKind::Double)
+			{
+				Out = FJsonValue::MakeDouble(Numeric->GetFloatingPointPropertyValue(Value));
+			}
+			else if (Property->GetKind() == EPropertyKind::UInt64)
+			{
+				Out = FJsonValue::MakeUnsigned(Numeric->GetUnsignedIntPropertyValue(Value));
+			}
+			else
+			{
+				Out = FJsonValue::MakeInteger(Numeric->GetSignedIntPropertyValue(Value));
+			}
+			return true;
+		}
+		case EPropertyKind::Name:
+			Out = FJsonValue::MakeString(Utf8(static_cast<const FName*>(Value)->ToString()));
+			return true;
+		case EPropertyKind::Str:
+			Out = FJsonValue::MakeString(Utf8(*static_cast<const FString*>(Value)));
+			return true;
+		case EPropertyKind::Text:
+			Out = FJsonValue::MakeString(Utf8(static_cast<const FText*>(Value)->ToString()));
+			return true;
+		case EPropertyKind::Enum:
+		{
+			const FEnumProperty* EnumProperty = static_cast<const FEnumProperty*>(Property);
+			Out = FJsonValue::MakeString(Utf8(EnumProperty->GetEnum()->GetNameStringByValue(EnumProperty->GetValue(Value))));
+			return true;
+		}
+		case EPropertyKind::Struct:
+		{
+			const UScriptStruct* Struct = static_cast<const FStructProperty*>(Property)->Struct;
+			if (Struct && Struct->GetFName() == FName("Vector"))
+			{
+				Out = VectorValue(*static_cast<const FVector*>(Value));
+				return true;
+			}
+			if (Struct && Struct->GetFName() == FName("Rotator"))
+			{
+				Out = RotatorValue(*static_cast<const FRotator*>(Value));
+				return true;
+			}
+			return false;
+		}
+		case EPropertyKind::Object:
+		case EPropertyKind::WeakObject:
+		{
+			const UObject* Object = static_cast<const FObjectPropertyBase*>(Property)->GetObjectPropertyValue(Value);
+			Out = Object ? FJsonValue::MakeString(Utf8(Object->GetName())) : FJsonValue::MakeNull();
+			return true;
+		}
+		default:
+			return false;
+		}
+	}
+}
+
+FJsonValue FWorldDump::DescribeActors(const UWorld& World)
+{
+	FJsonValue Actors = FJsonValue::MakeArray();
+	for (const AActor* Actor : World.GetActorList())
+	{
+		if (!Actor)
+		{
+			continue;
+		}
+		FJsonValue Entry = FJsonValue::MakeObject();
+		Entry.Set("Name", FJsonValue::MakeString(Utf8(Actor->GetName())));
+		Entry.Set("Class", FJsonValue::MakeString(Utf8(Actor->GetClass()->GetPathName())));
+		Entry.Set("Location", VectorValue(Actor->GetActorLocation()));
+		Entry.Set("Rotation", RotatorValue(Actor->GetActorRotation()));
+		Entry.Set("Hidden", FJsonValue::MakeBool(Actor->IsHidden()));
+		Entry.Set("TickEnabled", FJsonValue::MakeBool(Actor->IsActorTickEnabled()));
+		Entry.Set("CollisionEnabled", FJsonValue::MakeBool(Actor->GetActorEnableCollision()));
+		Entry.Set("PendingKill", FJsonValue::MakeBool(Actor->IsPendingKillPending()));
+		FJsonValue Properties = FJsonValue::MakeObject();
+		for (const FProperty* Property : Actor->GetClass()->GetProperties())
+		{
+			FJsonValue Value;
+			if (PlainValue(Property, Property->ContainerPtrToValuePtr(static_cast<const void*>(Actor)), Value))
+			{
+				Properties.Set(Utf8(Property->GetName()), std::move(Value));
+			}
+		}
+		Entry.Set("Properties", std::move(Properties));
+		Actors.Add(std::move(Entry));
+	}
+	return Actors;
+}
+
+FString FWorldDump::HashActors(const FJsonValue& Actors)
+{
+	const TJsonResult<std::string> Text = FJsonWriter::Write(Actors, EJsonStyle::Compact);
+	const std::string Bytes = Text ? Text.GetValue() : std::string("unwritable");
+	uint64 Hash = 14695981039346656037ull;
+	for (const unsigned char Byte : Bytes)
+	{
+		Hash ^= Byte;
+		Hash *= 1099511628211ull;
+	}
+	char Buffer[17];
+	std::snprintf(Buffer, sizeof(Buffer), "%016" PRIx64, Hash);
+	return FString(Buffer);
+}
+
+FJsonValue FWorldDump::Describe(const UWorld& World, int32 Frame, double Time, uint32 Seed)
+{
+	FJsonValue Actors = DescribeActors(World);
+	FJsonValue Dump = FJsonValue::MakeObject();
+	Dump.Set("Frame", FJsonValue::MakeInteger(Frame));
+	Dump.Set("Time", FJsonValue::MakeDouble(Time));
+	Dump.Set("Seed", FJsonValue::MakeUnsigned(Seed));
+	Dump.Set("Hash", FJsonValue::MakeString(Utf8(HashActors(Actors))));
+	Dump.Set("Actors", std::move(Actors));
+	return Dump;
+}

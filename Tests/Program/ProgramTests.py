@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""The program as a user runs it: the demo plays and prints its timeline, summary and hash; one seed gives one hash;
+the dump holds the final world; bad content and bad arguments stop the program with a message and a non-zero exit."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM = sys.argv[1]
+REPO = sys.argv[2]
+FAILURES = []
+
+
+def run(*args):
+    result = subprocess.run([PROGRAM, *args], capture_output=True, text=True, timeout=300)
+    return result.returncode, result.stdout, result.stderr
+
+
+def expect(condition, message):
+    if not condition:
+        FAILURES.append(message)
+
+
+def hash_of(stdout):
+    lines = [line for line in stdout.splitlines() if line.startswith("hash: ")]
+    return lines[-1][len("hash: "):] if lines else None
+
+
+# The demo plays with the project's defaults and reports what happened.
+code, out, err = run("--project", REPO, "--seconds", "1")
+expect(code == 0, f"demo run exited {code}: {err}")
+expect("level Demo playing" in out, "the timeline announces the level")
+expect("PoolManager_0 (/Script/Cindermarrow.PoolManager)" in out, "the timeline lists the services")
+expect("summary: 90 frames at 90 fps" in out, f"the summary counts the frames: {out[-400:]}")
+first = hash_of(out)
+expect(first is not None and len(first) == 16, f"a 16-digit hash is printed, got {first}")
+
+# One seed, one hash; the dump holds the same hash and every actor.
+with tempfile.TemporaryDirectory() as scratch:
+    dump = os.path.join(scratch, "world.json")
+    code, out, err = run("--project", REPO, "--frames", "90", "--seed", "1", "--dump", dump)
+    expect(code == 0, f"dump run exited {code}: {err}")
+    expect(hash_of(out) == first, "the same seed and content give the same hash")
+    with open(dump, encoding="utf-8") as handle:
+        world = json.load(handle)
+    expect(world["Hash"] == first and world["Frame"] == 90 and world["Seed"] == 1, "the dump carries frame, seed and hash")
+    names = [actor["Name"] for actor in world["Actors"]]
+    expect(names[:3] == ["WorldSettings", "Start_Graveyard", "Start_MainSquare"], f"actors in world order: {names[:3]}")
+    expect(all({"Class", "Location", "Rotation", "Hidden", "TickEnabled", "CollisionEnabled", "Properties"} <= set(a)
+               for a in world["Actors"]), "every actor carries the dump's fields")
+
+# Broken content names the file, line and column.
+code, out, err = run("--project", os.path.join(REPO, "Tests", "Content", "BrokenProject"), "--frames", "1")
+expect(code != 0, "broken content fails the run")
+expect("Content/Maps/Broken.json:3:" in err and "NoSuchProperty" in err, f"the error names file, line and property: {err}")
+
+# Bad arguments each give a message and a non-zero exit.
+for args, needle in [(["--fps", "0"], "--fps"), (["--frames", "0"], "--frames"), (["--seconds", "-1"], "--seconds"),
+                     (["--seconds", "1", "--frames", "2"], "excludes"), (["--map", "NoSuchMap", "--frames", "1"], "NoSuchMap"),
+                     (["--input", "/Game/Input/Missing", "--frames", "1"], "Missing"), (["--input", "/Game/../x"], "--input"),
+                     (["--project", "/nonexistent/project"], "/nonexistent/project"), (["--bogus"], "bogus")]:
+    code, out, err = run(*args)
+    expect(code != 0, f"{args} exits non-zero")
+    expect(needle in err, f"{args} names the fault: {err.strip()}")
+
+for failure in FAILURES:
+    print("FAIL:", failure)
+sys.exit(1 if FAILURES else 0)
