@@ -1,6 +1,10 @@
 # Build helpers shared by every module of the stand-in and the game.
 
 set(CM_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+# GCC 12 reports std::string copies inlined at -O2 as overlapping memcpy (a known false positive in its own headers).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND CM_WARNINGS -Wno-restrict)
+endif()
 set(CM_HEADER_TOOL ${CMAKE_SOURCE_DIR}/Engine/Programs/HeaderTool/HeaderTool.py)
 set(CM_GENERATED_ROOT ${CMAKE_BINARY_DIR}/Generated)
 set(CM_GENERATED_SHARDS 6)
