@@ -90,7 +90,8 @@ int FHeadlessRunner::Run(const FRunnerOptions& Options)
 	}
 
 	const float Step = 1.f / static_cast<float>(Options.Fps);
-	const int32 ProgressEvery = Options.Frames >= 10 * Options.Fps ? Options.Frames / 10 : 0;
+	// Runs of a minute or more report their progress every tenth.
+	const int32 ProgressEvery = Options.Frames >= 60 * Options.Fps ? Options.Frames / 10 : 0;
 	for (int32 Frame = 0; Frame <= Options.Frames; ++Frame)
 	{
 		Timeline.Observe(Engine->GetGameWorld(), Frame);
