@@ -3,3 +3,16 @@
 ABasicEnemy::ABasicEnemy()
 {
 }
+
+void ABasicEnemy::Enable()
+{
+}
+
+void ABasicEnemy::Disable()
+{
+}
+
+bool ABasicEnemy::IsEnabled()
+{
+	return GetController() != nullptr;
+}

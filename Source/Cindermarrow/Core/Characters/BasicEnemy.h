@@ -22,4 +22,23 @@ class CINDERMARROW_API ABasicEnemy : public ACharacter, public IPoolableActor
 public:
 	/** Sets the class defaults; touches no world, service or asset. */
 	ABasicEnemy();
+
+	// Pooling
+	/** Leaves the pool: restarts the actor's own activity. */
+	void Enable() override;
+	/** Enters the pool: stops the actor's own activity. */
+	void Disable() override;
+	::OnActorEnabledEvent& GetOnActorEnabledEvent() override { return OnActorEnabledEvent; }
+	::OnActorDisabledEvent& GetOnActorDisabledEvent() override { return OnActorDisabledEvent; }
+	/** In use: whether it has a controller. */
+	bool IsEnabled() override;
+
+private:
+	/** Heard once after the actor leaves its pool. */
+	UPROPERTY()
+	::OnActorEnabledEvent OnActorEnabledEvent;
+
+	/** Heard once before the actor enters its pool. */
+	UPROPERTY()
+	::OnActorDisabledEvent OnActorDisabledEvent;
 };

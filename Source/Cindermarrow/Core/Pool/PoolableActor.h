@@ -24,4 +24,16 @@ public:
 class CINDERMARROW_API IPoolableActor
 {
 	GENERATED_BODY()
+
+public:
+	/** The actor has just left its pool and shows, ticks and collides again: restart its own activity. */
+	virtual void Enable() = 0;
+	/** The actor is about to be hidden and frozen: stop its own activity. Runs again on repeated disables. */
+	virtual void Disable() = 0;
+	/** Broadcast by the pool after Enable; its bindings are then removed. */
+	virtual ::OnActorEnabledEvent& GetOnActorEnabledEvent() = 0;
+	/** Broadcast by the pool before Disable; its bindings are then removed. */
+	virtual ::OnActorDisabledEvent& GetOnActorDisabledEvent() = 0;
+	/** The implementer's own "in use" answer; the pool does not ask it. */
+	virtual bool IsEnabled() = 0;
 };

@@ -3,3 +3,16 @@
 APickupableObject::APickupableObject()
 {
 }
+
+void APickupableObject::Enable()
+{
+}
+
+void APickupableObject::Disable()
+{
+}
+
+bool APickupableObject::IsEnabled()
+{
+	return !IsHidden();
+}

@@ -3,3 +3,16 @@
 ABullet::ABullet()
 {
 }
+
+void ABullet::Enable()
+{
+}
+
+void ABullet::Disable()
+{
+}
+
+bool ABullet::IsEnabled()
+{
+	return !IsHidden();
+}

@@ -3,3 +3,16 @@
 ABulletShell::ABulletShell()
 {
 }
+
+void ABulletShell::Enable()
+{
+}
+
+void ABulletShell::Disable()
+{
+}
+
+bool ABulletShell::IsEnabled()
+{
+	return !IsHidden();
+}
