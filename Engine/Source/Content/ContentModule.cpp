@@ -6,6 +6,9 @@
 #include "GameMapsSettings.h"
 #include "Maps/MapFactory.h"
 #include "Maps/MapLoader.h"
+#include "Meshes/SkeletalMeshFactory.h"
+#include "Audio/SoundFactory.h"
+#include "Meshes/StaticMeshFactory.h"
 
 namespace
 {
@@ -24,6 +27,9 @@ bool FContentModule::Startup(const FString& ProjectDir, FString& OutError)
 	Loader.SetProject(Paths.GetValue());
 	Loader.RegisterAssetType(FDataClassFactory::TypeName, &FDataClassFactory::Build);
 	Loader.RegisterAssetType(FMapFactory::TypeName, &FMapFactory::Build);
+	Loader.RegisterAssetType(FStaticMeshFactory::TypeName, &FStaticMeshFactory::Build);
+	Loader.RegisterAssetType(FSkeletalMeshFactory::TypeName, &FSkeletalMeshFactory::Build);
+	Loader.RegisterAssetType(FSoundFactory::TypeName, &FSoundFactory::Build);
 	Loader.InstallLoadAssetHook();
 
 	FEngineContentHooks::LoadMap = [](UWorld* World, const FString& MapPath, FString& Error) { return FMapLoader::LoadMap(World, MapPath, Error); };

@@ -38,7 +38,7 @@ void FRunTimeline::Observe(UWorld* World, int32 Frame)
 	{
 		if (Actor)
 		{
-			Event(World, FString::Printf(TEXT("  %s (%s)"), *Actor->GetName(), *Actor->GetClass()->GetPathName()));
+			Event(World, FString::Printf(TEXT("  %s (%s)%s"), *Actor->GetName(), *Actor->GetClass()->GetPathName(), Actor->IsHidden() ? TEXT(" hidden") : TEXT("")));
 		}
 	}
 	SpawnedHandle = World->OnActorSpawned.AddRaw(this, &FRunTimeline::OnSpawned);

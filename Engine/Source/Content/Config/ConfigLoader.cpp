@@ -1,6 +1,7 @@
 #include "Config/ConfigLoader.h"
 
 #include "Assets/ContentSyntax.h"
+#include "Config/CollisionConfig.h"
 #include "Config/EngineSettings.h"
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
@@ -160,6 +161,10 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 			}
 			Verbosities.emplace_back(FString(Category.Key), Verbosity);
 		}
+	}
+	if (!FCollisionConfig::Load(*Document, OutError))
+	{
+		return false;
 	}
 	for (const auto& [Category, Verbosity] : Verbosities)
 	{

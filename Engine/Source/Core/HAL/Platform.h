@@ -32,6 +32,8 @@ using WIDECHAR = wchar_t;
 #define COREUOBJECT_API
 #define ENGINE_API
 #define AIMODULE_API
+#define PAPER2D_API
+#define CABLECOMPONENT_API
 #define CINDERMARROW_API
 
 #define INDEX_NONE (-1)

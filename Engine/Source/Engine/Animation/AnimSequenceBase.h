@@ -1,11 +1,11 @@
 #pragma once
 
-#include "UObject/Object.h"
+#include "Animation/AnimationAsset.h"
 #include "AnimSequenceBase.generated.h"
 
 /** The base of animation assets that play over time and carry notifies. */
 UCLASS(Abstract, BlueprintType)
-class ENGINE_API UAnimSequenceBase : public UObject
+class ENGINE_API UAnimSequenceBase : public UAnimationAsset
 {
 	GENERATED_BODY()
 

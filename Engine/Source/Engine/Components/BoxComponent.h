@@ -28,4 +28,9 @@ public:
 	FVector GetScaledBoxExtent() const;
 	UFUNCTION(BlueprintCallable)
 	FVector GetUnscaledBoxExtent() const { return BoxExtent; }
+
+	// Overrides
+	void GetBodyGeometry(FKAggregateGeom& OutGeom) const override;
+	void GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const override;
+	FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
 };

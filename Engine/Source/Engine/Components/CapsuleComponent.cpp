@@ -5,6 +5,7 @@
 void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps)
 {
 	InitCapsuleSize(InRadius, InHalfHeight);
+	OnShapeSizeChanged(bUpdateOverlaps);
 }
 
 void UCapsuleComponent::SetCapsuleRadius(float Radius, bool bUpdateOverlaps)
@@ -49,4 +50,29 @@ void UCapsuleComponent::GetUnscaledCapsuleSize(float& OutRadius, float& OutHalfH
 {
 	OutRadius = CapsuleRadius;
 	OutHalfHeight = CapsuleHalfHeight;
+}
+
+void UCapsuleComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
+{
+	OutGeom = FKAggregateGeom();
+	FKSphylElem Capsule;
+	Capsule.Radius = CapsuleRadius;
+	Capsule.Length = 2.f * FMath::Max(0.f, CapsuleHalfHeight - CapsuleRadius);
+	OutGeom.SphylElems.Add(Capsule);
+}
+
+void UCapsuleComponent::GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const
+{
+	// Capsule components scale both sizes by the smallest axis, unlike mesh capsules.
+	OutGeom = FKAggregateGeom();
+	const float Scale = WorldScale.GetAbsMin();
+	FKSphylElem Capsule;
+	Capsule.Radius = CapsuleRadius * Scale;
+	Capsule.Length = 2.f * FMath::Max(0.f, CapsuleHalfHeight - CapsuleRadius) * Scale;
+	OutGeom.SphylElems.Add(Capsule);
+}
+
+FCollisionShape UCapsuleComponent::GetCollisionShape(float Inflation) const
+{
+	return FCollisionShape::MakeCapsule(FMath::Max(0.f, GetScaledCapsuleRadius() + Inflation), FMath::Max(0.f, GetScaledCapsuleHalfHeight() + Inflation));
 }

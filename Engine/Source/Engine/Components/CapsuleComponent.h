@@ -48,4 +48,9 @@ public:
 	UFUNCTION(BlueprintCallable)
 	float GetUnscaledCapsuleHalfHeight() const { return CapsuleHalfHeight; }
 	void GetUnscaledCapsuleSize(float& OutRadius, float& OutHalfHeight) const;
+
+	// Overrides
+	void GetBodyGeometry(FKAggregateGeom& OutGeom) const override;
+	void GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const override;
+	FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
 };

@@ -352,6 +352,10 @@ void USceneComponent::MoveTo(const FTransform& NewWorld, bool bSweep, FHitResult
 void USceneComponent::PropagateTransformUpdate(ETeleportType Teleport)
 {
 	OnUpdateTransform(EUpdateTransformFlags::None, Teleport);
+	if (AttachChildren.IsEmpty())
+	{
+		return;
+	}
 	TArray<USceneComponent*> Descendants;
 	GetChildrenComponents(true, Descendants);
 	for (USceneComponent* Child : Descendants)

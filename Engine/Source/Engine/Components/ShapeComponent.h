@@ -1,7 +1,7 @@
 #pragma once
 
-// UShapeComponent: a primitive whose collision is a simple shape (sphere, capsule, box). Shapes are hidden in game:
-// they exist for overlaps and blocking, not to be seen.
+// UShapeComponent: a primitive whose collision is a simple shape (sphere, capsule, box). Shapes are hidden in game
+// and use "OverlapAllDynamic" unless told otherwise: they exist for overlaps and blocking, not to be seen.
 
 #include "Components/PrimitiveComponent.h"
 #include "ShapeComponent.generated.h"
@@ -14,7 +14,13 @@ class ENGINE_API UShapeComponent : public UPrimitiveComponent
 public:
 	UShapeComponent();
 
+	/** Stored; nothing is drawn. */
+	UPROPERTY(EditAnywhere)
+	FColor ShapeColor = FColor(223, 149, 157, 255);
+
 protected:
 	/** The smallest absolute axis of the world scale, which scales radii and half heights. */
 	float GetShapeScale() const;
+	/** Rebuilds the body after a size change; overlaps refresh when asked. */
+	void OnShapeSizeChanged(bool bUpdateOverlaps) { RebuildPhysicsState(bUpdateOverlaps); }
 };

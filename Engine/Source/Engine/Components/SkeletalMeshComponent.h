@@ -1,9 +1,17 @@
 #pragma once
 
-// USkeletalMeshComponent: a mesh with bones and sockets, driven by animation assets.
+// USkeletalMeshComponent: a mesh with bones and sockets, held in the asset's reference pose. Bones count as sockets.
+// A ragdoll writes its bodies back with SetBoneWorldTransform; such a bone keeps that world transform (and carries
+// the bones below it) until the pose is reset or the mesh changes. Animations are stored state here: playing one
+// drives time and notifies elsewhere, never the pose.
 
 #include "Components/MeshComponent.h"
+#include "PhysicsEngine/AggregateGeom.h"
 #include "SkeletalMeshComponent.generated.h"
+
+class UAnimationAsset;
+class UPhysicsAsset;
+class USkeletalMesh;
 
 UCLASS(BlueprintType, Blueprintable)
 class ENGINE_API USkeletalMeshComponent : public UMeshComponent
@@ -11,5 +19,106 @@ class ENGINE_API USkeletalMeshComponent : public UMeshComponent
 	GENERATED_BODY()
 
 public:
-	USkeletalMeshComponent() = default;
+	/** Collision profile "BlockAllDynamic". */
+	USkeletalMeshComponent();
+
+	// Mesh
+	/** The mesh whose bones and sockets this component has; content sets it, play changes it through SetSkeletalMesh. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	USkeletalMesh* SkeletalMesh = nullptr;
+
+	/** Uses NewMesh (null for none): back to its reference pose, collision rebuilt, socket children moved. */
+	UFUNCTION(BlueprintCallable)
+	virtual void SetSkeletalMesh(USkeletalMesh* NewMesh, bool bReinitPose = true);
+	/** The mesh in use, or null. */
+	USkeletalMesh* GetSkeletalMesh() const { return SkeletalMesh; }
+	/** The mesh's physics asset, or null. */
+	UFUNCTION(BlueprintCallable)
+	UPhysicsAsset* GetPhysicsAsset() const;
+
+	// Bones
+	/** Number of bones of the mesh; 0 without one. */
+	UFUNCTION(BlueprintCallable)
+	int32 GetNumBones() const;
+	/** The bone's name, or None for a bad index. */
+	UFUNCTION(BlueprintCallable)
+	FName GetBoneName(int32 BoneIndex) const;
+	/** Index of the bone of that name, or INDEX_NONE. */
+	UFUNCTION(BlueprintCallable)
+	int32 GetBoneIndex(FName BoneName) const;
+	/** Index of the bone's parent; INDEX_NONE for the root or a bad index. */
+	int32 GetParentBone(int32 BoneIndex) const;
+	/** Name of the bone's parent; None for the root or an unknown bone. */
+	UFUNCTION(BlueprintCallable)
+	FName GetParentBone(FName BoneName) const;
+	/** The bone's world transform; the component's transform for a bad index. */
+	FTransform GetBoneTransform(int32 BoneIndex) const;
+	/** Puts the bone at World (ragdoll write-back); it stays there, carrying the bones below, until the pose resets. */
+	void SetBoneWorldTransform(int32 BoneIndex, const FTransform& World);
+	/** True while the bone holds a transform written by SetBoneWorldTransform. */
+	bool IsBoneTransformOverridden(int32 BoneIndex) const;
+	/** Back to the reference pose: every bone follows the component again. */
+	void ResetBoneTransforms();
+
+	// Sockets: the mesh's sockets, then its bones
+	/** The socket's or bone's transform; unknown names and None give the component's transform. */
+	FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;
+	/** True for a socket or a bone of the mesh. */
+	bool DoesSocketExist(FName InSocketName) const override;
+	/** True when the mesh has a socket or a bone. */
+	bool HasAnySockets() const override;
+	/** The mesh's socket names in authored order, then its bone names in hierarchy order. */
+	TArray<FName> GetAllSocketNames() const;
+	/** The bone a socket is fixed to, the bone itself for a bone name, None otherwise. */
+	UFUNCTION(BlueprintCallable)
+	FName GetSocketBoneName(FName InSocketName) const;
+
+	// Animation (stored state)
+	/** Pauses the playing animation where it is. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	bool bPauseAnims = false;
+	/** Plays NewAnimToPlay from its start (null stops playing). */
+	UFUNCTION(BlueprintCallable)
+	void PlayAnimation(UAnimationAsset* NewAnimToPlay, bool bLooping);
+	/** Stops the animation; it stays set. */
+	UFUNCTION(BlueprintCallable)
+	void Stop();
+	/** True between PlayAnimation and Stop (pausing does not stop). */
+	UFUNCTION(BlueprintCallable)
+	bool IsPlaying() const { return bPlaying; }
+	/** The animation last given to PlayAnimation, or null. */
+	UAnimationAsset* GetAnimationAsset() const { return AnimToPlay; }
+	/** Whether the animation was started looping. */
+	bool IsLooping() const { return bLoopingAnimation; }
+	/** Playback time in seconds, advanced by whoever drives the animation. */
+	UFUNCTION(BlueprintCallable)
+	float GetPosition() const { return AnimPosition; }
+	/** Moves playback to InPos seconds. */
+	UFUNCTION(BlueprintCallable)
+	void SetPosition(float InPos) { AnimPosition = InPos; }
+
+	// Collision and materials
+	/** The physics-asset bodies in the reference pose, or one box of the mesh's bounds without any; empty without a mesh. */
+	void GetBodyGeometry(FKAggregateGeom& OutGeom) const override;
+	/** The sum of the physics-asset bodies' masses when every body gives one; else 0 (the volume decides). */
+	float GetBodyAssetMassInKg() const override;
+	/** The slot names of the mesh. */
+	TArray<FName> GetMaterialSlotNames() const override;
+
+private:
+	/** The bone's transform relative to the component (overrides included). */
+	FTransform GetBoneComponentSpaceTransform(int32 BoneIndex) const;
+	/** True when the overrides were written for the current mesh. */
+	bool HasOverridesForMesh() const;
+
+	UPROPERTY()
+	UAnimationAsset* AnimToPlay = nullptr;
+	bool bPlaying = false;
+	bool bLoopingAnimation = false;
+	float AnimPosition = 0.f;
+
+	/** World transforms written per bone, valid where bBoneOverridden is set, for OverridesMesh only. */
+	TArray<FTransform> BoneOverrides;
+	TArray<uint8> bBoneOverridden;
+	const USkeletalMesh* OverridesMesh = nullptr;
 };

@@ -28,4 +28,9 @@ public:
 	float GetScaledSphereRadius() const;
 	UFUNCTION(BlueprintCallable)
 	float GetUnscaledSphereRadius() const { return SphereRadius; }
+
+	// Overrides
+	void GetBodyGeometry(FKAggregateGeom& OutGeom) const override;
+	void GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const override;
+	FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
 };

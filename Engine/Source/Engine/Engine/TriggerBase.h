@@ -1,14 +1,24 @@
 #pragma once
 
+// ATriggerBase: an actor whose only purpose is to raise overlap events through its shape, hidden in game.
+
 #include "GameFramework/Actor.h"
 #include "TriggerBase.generated.h"
 
-/** An actor whose only purpose is to raise overlap events. */
+class UShapeComponent;
+
 UCLASS(Abstract, ConversionRoot)
 class ENGINE_API ATriggerBase : public AActor
 {
 	GENERATED_BODY()
 
 public:
-	ATriggerBase() = default;
+	ATriggerBase();
+
+	/** The trigger's shape; the root. */
+	UShapeComponent* GetCollisionComponent() const { return CollisionComponent; }
+
+protected:
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	UShapeComponent* CollisionComponent = nullptr;
 };

@@ -1,14 +1,15 @@
 #pragma once
 
+// ATriggerBox: a box-shaped trigger: "CollisionComp", profile "Trigger".
+
 #include "Engine/TriggerBase.h"
 #include "TriggerBox.generated.h"
 
-/** A box-shaped trigger. */
 UCLASS()
 class ENGINE_API ATriggerBox : public ATriggerBase
 {
 	GENERATED_BODY()
 
 public:
-	ATriggerBox() = default;
+	ATriggerBox();
 };

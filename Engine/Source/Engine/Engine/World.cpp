@@ -2,6 +2,9 @@
 
 #include "Engine/LatentActionManager.h"
 #include "Components/ChildActorComponent.h"
+#include "Components/PrimitiveComponent.h"
+#include "GameFramework/MovementComponent.h"
+#include "PhysicsEngine/PhysScene.h"
 #include "Engine/Level.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
@@ -30,6 +33,7 @@ UWorld::UWorld()
 
 UWorld::~UWorld()
 {
+	delete PhysicsScene;
 	TickManager.Clear();
 	delete TimerManager;
 	delete LatentActionManager;
@@ -44,6 +48,21 @@ UWorld* UWorld::CreateWorld(FName MapName, uint32 Seed, UGameInstance* GameInsta
 	World->OwningGameInstance = GameInstance;
 	World->Random.Seed(Seed);
 	World->PersistentLevel = NewObject<ULevel>(World, ULevel::StaticClass(), FName("PersistentLevel"));
+	World->PhysicsScene = new FPhysScene(World);
+	World->EncroachmentCheck = [](UWorld* InWorld, UClass* Class, const FTransform& Transform) {
+		// The class's root primitive, as its default object has it, placed at the transform.
+		const AActor* Default = Class ? Class->GetDefaultObject<AActor>() : nullptr;
+		const UPrimitiveComponent* Root = Default ? Cast<UPrimitiveComponent>(Default->GetRootComponent()) : nullptr;
+		FPhysScene* Scene = InWorld ? InWorld->GetPhysicsScene() : nullptr;
+		if (!Root || !Scene || !Root->IsQueryCollisionEnabled())
+		{
+			return false;
+		}
+		const FTransform Pose = Root->GetRelativeTransform() * Transform;
+		FKAggregateGeom Geom;
+		Root->GetScaledBodyGeometry(Geom, Pose.GetScale3D());
+		return Scene->IsEncroaching(Geom, Pose, Root->GetCollisionObjectType(), Root->GetCollisionResponseToChannels(), nullptr);
+	};
 	World->MakeCurrent();
 	FActorSpawnParameters Parameters;
 	Parameters.Name = FName("WorldSettings");
@@ -75,6 +94,8 @@ void UWorld::DestroyWorld(EEndPlayReason::Type Reason)
 		}
 	}
 	RunPhase(EWorldPhase::Teardown, 0.f);
+	delete PhysicsScene;
+	PhysicsScene = nullptr;
 	TimerManager->Clear();
 	LatentActionManager->Clear();
 	TickManager.Clear();
@@ -227,6 +248,15 @@ void UWorld::InitializePlacedActors()
 		}
 	}
 	bInitializingPlacedActors = false;
+	// Overlaps present at load are recorded without events, so begin play can query them.
+	const TArray<AActor*> Actors = PersistentLevel->Actors;
+	for (AActor* Actor : Actors)
+	{
+		if (IsValid(Actor) && Actor->IsActorInitialized())
+		{
+			Actor->UpdateOverlaps(false);
+		}
+	}
 }
 
 bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel)
@@ -331,8 +361,13 @@ void UWorld::Tick(float RealDeltaSeconds)
 	RunPhase(EWorldPhase::Input, RealDeltaSeconds);
 	// 2: pre-physics ticks.
 	TickManager.RunTickGroups(TG_PrePhysics, TG_DuringPhysics, DeltaTimeSeconds);
-	// 3: the physics step with its events.
+	// 3: the physics step with its events, then the kill-Z and bounds checks.
+	if (PhysicsScene)
+	{
+		PhysicsScene->Tick(DeltaTimeSeconds);
+	}
 	RunPhase(EWorldPhase::Physics, DeltaTimeSeconds);
+	CheckWorldBounds();
 	// 4: post-physics ticks.
 	TickManager.RunTickGroups(TG_EndPhysics, TG_LastDemotable, DeltaTimeSeconds);
 	// 5: timers.
@@ -412,6 +447,147 @@ float UWorld::GetEffectiveTimeDilation() const
 float UWorld::GetGravityZ() const
 {
 	return WorldSettings ? WorldSettings->GetGravityZ() : -980.f;
+}
+
+void UWorld::CheckWorldBounds()
+{
+	if (!WorldSettings || !WorldSettings->bEnableWorldBoundsChecks)
+	{
+		return;
+	}
+	const float KillZ = WorldSettings->KillZ;
+	const TArray<AActor*> Actors = PersistentLevel->Actors;
+	for (AActor* Actor : Actors)
+	{
+		if (!IsValid(Actor) || Actor->IsPendingKillPending() || !Actor->GetRootComponent())
+		{
+			continue;
+		}
+		USceneComponent* Root = Actor->GetRootComponent();
+		const UPrimitiveComponent* RootPrimitive = Cast<UPrimitiveComponent>(Root);
+		bool bMoving = RootPrimitive && RootPrimitive->IsSimulatingPhysics();
+		for (const UActorComponent* Component : Actor->GetOwnedComponents())
+		{
+			const UMovementComponent* Movement = Cast<UMovementComponent>(Component);
+			bMoving |= Movement && Movement->IsActive() && Movement->UpdatedComponent;
+		}
+		if (!bMoving)
+		{
+			continue;
+		}
+		if (Root->GetComponentLocation().Z < KillZ)
+		{
+			Actor->OnFellBelowKillZ();
+			continue;
+		}
+		FBox Bounds(Root->GetComponentLocation(), Root->GetComponentLocation());
+		if (RootPrimitive && !(PhysicsScene && PhysicsScene->GetBroadphaseBounds(RootPrimitive, Bounds)))
+		{
+			Bounds = RootPrimitive->GetWorldBounds();
+		}
+		const bool bOutside = Bounds.Min.X < -HALF_WORLD_MAX || Bounds.Min.Y < -HALF_WORLD_MAX || Bounds.Min.Z < -HALF_WORLD_MAX
+			|| Bounds.Max.X > HALF_WORLD_MAX || Bounds.Max.Y > HALF_WORLD_MAX || Bounds.Max.Z > HALF_WORLD_MAX;
+		if (bOutside)
+		{
+			Actor->SetActorEnableCollision(false);
+			Actor->OutsideWorldBounds();
+		}
+	}
+}
+
+// Collision queries
+
+bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	return SweepSingleByChannel(OutHit, Start, End, FQuat::Identity, TraceChannel, FCollisionShape::LineShape, Params, ResponseParam);
+}
+
+bool UWorld::LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	return SweepMultiByChannel(OutHits, Start, End, FQuat::Identity, TraceChannel, FCollisionShape::LineShape, Params, ResponseParam);
+}
+
+bool UWorld::LineTraceTestByChannel(const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	FHitResult Hit;
+	return LineTraceSingleByChannel(Hit, Start, End, TraceChannel, Params, ResponseParam);
+}
+
+bool UWorld::LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params) const
+{
+	return SweepSingleByObjectType(OutHit, Start, End, FQuat::Identity, ObjectQueryParams, FCollisionShape::LineShape, Params);
+}
+
+bool UWorld::LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params) const
+{
+	return SweepMultiByObjectType(OutHits, Start, End, FQuat::Identity, ObjectQueryParams, FCollisionShape::LineShape, Params);
+}
+
+bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	OutHit = FHitResult(Start, End);
+	return PhysicsScene && PhysicsScene->TraceSingle(Start, End, Rot, CollisionShape, FPhysQueryFilter::ByChannel(TraceChannel, Params, ResponseParam), OutHit);
+}
+
+bool UWorld::SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	OutHits.Reset();
+	return PhysicsScene && PhysicsScene->Trace(Start, End, Rot, CollisionShape, FPhysQueryFilter::ByChannel(TraceChannel, Params, ResponseParam), true, OutHits);
+}
+
+bool UWorld::SweepTestByChannel(const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	FHitResult Hit;
+	return SweepSingleByChannel(Hit, Start, End, Rot, TraceChannel, CollisionShape, Params, ResponseParam);
+}
+
+bool UWorld::SweepSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params) const
+{
+	OutHit = FHitResult(Start, End);
+	return PhysicsScene && PhysicsScene->TraceSingle(Start, End, Rot, CollisionShape, FPhysQueryFilter::ByObjectTypes(ObjectQueryParams, Params), OutHit);
+}
+
+bool UWorld::SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params) const
+{
+	OutHits.Reset();
+	// Every object type found blocks, so the query stops at the first one.
+	return PhysicsScene && PhysicsScene->Trace(Start, End, Rot, CollisionShape, FPhysQueryFilter::ByObjectTypes(ObjectQueryParams, Params), true, OutHits);
+}
+
+bool UWorld::OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	OutOverlaps.Reset();
+	return PhysicsScene && PhysicsScene->Overlap(Pos, Rot, CollisionShape, FPhysQueryFilter::ByChannel(TraceChannel, Params, ResponseParam), OutOverlaps);
+}
+
+bool UWorld::OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	TArray<FOverlapResult> Overlaps;
+	return OverlapMultiByChannel(Overlaps, Pos, Rot, TraceChannel, CollisionShape, Params, ResponseParam);
+}
+
+bool UWorld::OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	TArray<FOverlapResult> Overlaps;
+	OverlapMultiByChannel(Overlaps, Pos, Rot, TraceChannel, CollisionShape, Params, ResponseParam);
+	return Overlaps.Num() > 0;
+}
+
+bool UWorld::OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params) const
+{
+	OutOverlaps.Reset();
+	if (!PhysicsScene)
+	{
+		return false;
+	}
+	PhysicsScene->Overlap(Pos, Rot, CollisionShape, FPhysQueryFilter::ByObjectTypes(ObjectQueryParams, Params), OutOverlaps);
+	return OutOverlaps.Num() > 0;
+}
+
+bool UWorld::OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params) const
+{
+	TArray<FOverlapResult> Overlaps;
+	return OverlapMultiByObjectType(Overlaps, Pos, Rot, ObjectQueryParams, CollisionShape, Params);
 }
 
 APlayerController* UWorld::GetFirstPlayerController() const

@@ -3,8 +3,10 @@
 // UWorld: one running level. It owns the ordered actor list, the tick, timer and latent-action managers, the
 // world's random generator and clock, and runs the frame in the engine's phase order.
 
+#include "CollisionQueryParams.h"
 #include "Delegates/DelegateCombinations.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/OverlapResult.h"
 #include "Engine/TickTaskManager.h"
 #include "GameFramework/Actor.h"
 #include "Math/RandomSource.h"
@@ -19,6 +21,7 @@ class APawn;
 class APlayerController;
 class AWorldSettings;
 class FLatentActionManager;
+class FPhysScene;
 class FTimerManager;
 class UGameInstance;
 class ULevel;
@@ -199,6 +202,32 @@ public:
 	/** A level change asked for during the frame, carried out after it; empty when none. */
 	FString PendingTravelURL;
 
+	// Collision queries (centimetres; see FPhysScene for the rules)
+	/** The first blocking hit of a line on the channel. */
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	/** The touches of a line sorted by distance, then its first block; true when something blocks. */
+	bool LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	/** True when a line on the channel is blocked. */
+	bool LineTraceTestByChannel(const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	/** The first hit of a line on any of the object types. */
+	bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	/** The first blocking hit of a shape swept on the channel; Location is the shape's centre at impact. */
+	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepTestByChannel(const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	/** Every primitive the shape overlaps or is blocked by on the channel; true when any blocks. */
+	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	/** Every primitive of the object types the shape overlaps; true when any is found. */
+	bool OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	/** The world's collision and physics scene; null only during teardown. */
+	FPhysScene* GetPhysicsScene() const { return PhysicsScene; }
+
 	// Internal, for actors
 	/** Adds an actor to the list (spawn and map load). */
 	void AddActorToList(AActor* Actor);
@@ -222,12 +251,15 @@ private:
 	};
 	void RunPhase(EWorldPhase Phase, float DeltaSeconds);
 	void CompactActorList();
+	/** The kill-Z and world-bounds checks of moving actors, after the physics step. */
+	void CheckWorldBounds();
 
 	FTickTaskManager TickManager;
 	FTimerManager* TimerManager = nullptr;
 	FLatentActionManager* LatentActionManager = nullptr;
 	FMsvcRandom Random;
 	FRandomSource* RandomOverride = nullptr;
+	FPhysScene* PhysicsScene = nullptr;
 	AWorldSettings* WorldSettings = nullptr;
 	TArray<FPhaseHook> PhaseHooks;
 	int32 NextPhaseHookHandle = 1;

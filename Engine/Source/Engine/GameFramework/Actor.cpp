@@ -1,7 +1,9 @@
 #include "GameFramework/Actor.h"
 
 #include "Components/ChildActorComponent.h"
+#include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
+#include "Engine/DamageEvents.h"
 #include "Engine/LatentActionManager.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
@@ -103,6 +105,10 @@ void AActor::PostInitializeComponents()
 
 void AActor::OnFellBelowKillZ()
 {
+	if (UPrimitiveComponent* RootPrimitive = Cast<UPrimitiveComponent>(RootComponent))
+	{
+		RootPrimitive->SetSimulatePhysics(false);
+	}
 	SetActorEnableCollision(false);
 	SetActorHiddenInGame(true);
 	Destroy();
@@ -115,7 +121,44 @@ void AActor::OutsideWorldBounds()
 
 float AActor::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
 {
-	return bCanBeDamaged ? DamageAmount : 0.f;
+	const UDamageType* DamageType = DamageEvent.GetDamageTypeDefault();
+	float ActualDamage = DamageAmount;
+	if (DamageEvent.IsOfType(FPointDamageEvent::ClassID))
+	{
+		const FPointDamageEvent& PointEvent = static_cast<const FPointDamageEvent&>(DamageEvent);
+		if (ActualDamage != 0.f)
+		{
+			const FHitResult& Hit = PointEvent.HitInfo;
+			OnTakePointDamage.Broadcast(this, ActualDamage, EventInstigator, Hit.ImpactPoint, Hit.GetComponent(), Hit.BoneName, PointEvent.ShotDirection, DamageType, DamageCauser);
+		}
+	}
+	else if (DamageEvent.IsOfType(FRadialDamageEvent::ClassID))
+	{
+		// The blast reaches the actor at its nearest hit; without hits it is out of reach and only the minimum remains.
+		const FRadialDamageEvent& RadialEvent = static_cast<const FRadialDamageEvent&>(DamageEvent);
+		const FHitResult* Nearest = nullptr;
+		float NearestDistSquared = 0.f;
+		for (const FHitResult& Hit : RadialEvent.ComponentHits)
+		{
+			const float DistSquared = FVector::DistSquared(Hit.ImpactPoint, RadialEvent.Origin);
+			if (!Nearest || DistSquared < NearestDistSquared)
+			{
+				Nearest = &Hit;
+				NearestDistSquared = DistSquared;
+			}
+		}
+		const float Scale = Nearest ? RadialEvent.Params.GetDamageScale(FMath::Sqrt(NearestDistSquared)) : 0.f;
+		ActualDamage = FMath::Lerp(RadialEvent.Params.MinimumDamage, DamageAmount, Scale);
+		if (ActualDamage != 0.f)
+		{
+			OnTakeRadialDamage.Broadcast(this, ActualDamage, DamageType, RadialEvent.Origin, Nearest ? *Nearest : FHitResult(), EventInstigator, DamageCauser);
+		}
+	}
+	if (ActualDamage != 0.f)
+	{
+		OnTakeAnyDamage.Broadcast(this, ActualDamage, DamageType, EventInstigator, DamageCauser);
+	}
+	return ActualDamage;
 }
 
 bool AActor::Destroy(bool bNetForce, bool bShouldModifyLevel)
@@ -295,6 +338,11 @@ void AActor::FinishSpawningInternal()
 	if (World && !ShouldDeferBeginPlay())
 	{
 		DispatchBeginPlay();
+	}
+	// Overlaps present where the actor appears begin now, with events (map actors get theirs when the load ends).
+	if (World && !World->IsInitializingPlacedActors() && !IsPendingKillPending())
+	{
+		UpdateOverlaps(true);
 	}
 }
 
@@ -539,7 +587,106 @@ void AActor::SetActorHiddenInGame(bool bNewHidden)
 
 void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
 {
+	if (bActorEnableCollision == bNewActorEnableCollision)
+	{
+		return;
+	}
 	bActorEnableCollision = bNewActorEnableCollision;
+	TArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	for (UPrimitiveComponent* Primitive : Primitives)
+	{
+		if (IsValid(Primitive))
+		{
+			Primitive->OnComponentCollisionSettingsChanged();
+		}
+	}
+}
+
+void AActor::NotifyActorBeginOverlap(AActor* OtherActor)
+{
+	ReceiveActorBeginOverlap(OtherActor);
+}
+
+void AActor::NotifyActorEndOverlap(AActor* OtherActor)
+{
+	ReceiveActorEndOverlap(OtherActor);
+}
+
+void AActor::NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved, FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit)
+{
+	ReceiveHit(MyComp, Other, OtherComp, bSelfMoved, HitLocation, HitNormal, NormalImpulse, Hit);
+}
+
+void AActor::GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter) const
+{
+	OverlappingActors.Reset();
+	TArray<AActor*> PerComponent;
+	for (const UActorComponent* Component : OwnedComponents)
+	{
+		const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+		if (!IsValid(Primitive))
+		{
+			continue;
+		}
+		Primitive->GetOverlappingActors(PerComponent, ClassFilter);
+		for (AActor* Other : PerComponent)
+		{
+			if (Other != this)
+			{
+				OverlappingActors.AddUnique(Other);
+			}
+		}
+	}
+}
+
+void AActor::GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutComponents) const
+{
+	OutComponents.Reset();
+	TArray<UPrimitiveComponent*> PerComponent;
+	for (const UActorComponent* Component : OwnedComponents)
+	{
+		const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+		if (!IsValid(Primitive))
+		{
+			continue;
+		}
+		Primitive->GetOverlappingComponents(PerComponent);
+		for (UPrimitiveComponent* Other : PerComponent)
+		{
+			OutComponents.AddUnique(Other);
+		}
+	}
+}
+
+bool AActor::IsOverlappingActor(const AActor* Other) const
+{
+	if (!Other)
+	{
+		return false;
+	}
+	for (const UActorComponent* Component : OwnedComponents)
+	{
+		const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+		if (Primitive && Primitive->IsOverlappingActor(Other))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void AActor::UpdateOverlaps(bool bDoNotifies)
+{
+	TArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	for (UPrimitiveComponent* Primitive : Primitives)
+	{
+		if (IsValid(Primitive) && Primitive->IsRegistered())
+		{
+			Primitive->UpdateOverlaps(bDoNotifies);
+		}
+	}
 }
 
 void AActor::SetActorTickEnabled(bool bEnabled)
@@ -801,8 +948,23 @@ void AActor::UnregisterAllComponents()
 
 void AActor::GetActorBounds(bool bOnlyCollidingComponents, FVector& Origin, FVector& BoxExtent) const
 {
-	Origin = GetActorLocation();
-	BoxExtent = FVector::ZeroVector;
+	FBox Bounds(ForceInit);
+	for (const UActorComponent* Component : OwnedComponents)
+	{
+		const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+		if (!IsValid(Primitive) || !Primitive->IsRegistered() || (bOnlyCollidingComponents && !Primitive->IsCollisionEnabled()))
+		{
+			continue;
+		}
+		Bounds += Primitive->GetWorldBounds();
+	}
+	if (!Bounds.IsValid)
+	{
+		Origin = GetActorLocation();
+		BoxExtent = FVector::ZeroVector;
+		return;
+	}
+	Bounds.GetCenterAndExtents(Origin, BoxExtent);
 }
 
 // World

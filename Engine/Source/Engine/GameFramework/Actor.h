@@ -28,6 +28,13 @@ struct FDamageEvent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, TEnumAsByte<EEndPlayReason::Type>, EndPlayReason);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorBeginOverlapSignature, AActor*, OverlappedActor, AActor*, OtherActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndOverlapSignature, AActor*, OverlappedActor, AActor*, OtherActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FActorHitSignature, AActor*, SelfActor, AActor*, OtherActor, FVector, NormalImpulse, const FHitResult&, Hit);
+// Damage notifications, raised by TakeDamage for damage that did not come to 0.
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FTakeAnyDamageSignature, AActor*, DamagedActor, float, Damage, const UDamageType*, DamageType, AController*, InstigatedBy, AActor*, DamageCauser);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_NineParams(FTakePointDamageSignature, AActor*, DamagedActor, float, Damage, AController*, InstigatedBy, FVector, HitLocation, UPrimitiveComponent*, FHitComponent, FName, BoneName, FVector, ShotFromDirection, const UDamageType*, DamageType, AActor*, DamageCauser);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_SevenParams(FTakeRadialDamageSignature, AActor*, DamagedActor, float, Damage, const UDamageType*, DamageType, FVector, Origin, FHitResult, HitInfo, AController*, InstigatedBy, AActor*, DamageCauser);
 
 UCLASS(BlueprintType, Blueprintable)
 class ENGINE_API AActor : public UObject
@@ -70,6 +77,30 @@ public:
 	UPROPERTY(BlueprintAssignable)
 	FActorEndPlaySignature OnEndPlay;
 
+	/** Raised when a first primitive of this actor begins overlapping one of another actor. */
+	UPROPERTY(BlueprintAssignable)
+	FActorBeginOverlapSignature OnActorBeginOverlap;
+
+	/** Raised when the last overlap between this actor's primitives and another actor's ends. */
+	UPROPERTY(BlueprintAssignable)
+	FActorEndOverlapSignature OnActorEndOverlap;
+
+	/** Raised for every blocking hit on one of this actor's primitives (sweeps, and physics contacts when notified). */
+	UPROPERTY(BlueprintAssignable)
+	FActorHitSignature OnActorHit;
+
+	/** Raised for any damage TakeDamage let through, after the point or radial notification. */
+	UPROPERTY(BlueprintAssignable)
+	FTakeAnyDamageSignature OnTakeAnyDamage;
+
+	/** Raised for point damage TakeDamage let through. */
+	UPROPERTY(BlueprintAssignable)
+	FTakePointDamageSignature OnTakePointDamage;
+
+	/** Raised for radial damage TakeDamage let through, with the actor's nearest hit. */
+	UPROPERTY(BlueprintAssignable)
+	FTakeRadialDamageSignature OnTakeRadialDamage;
+
 	/** Tick settings; made in constructors, registered at begin play. */
 	FActorTickFunction PrimaryActorTick;
 
@@ -93,7 +124,8 @@ public:
 	virtual void OnFellBelowKillZ();
 	/** Root bounds outside the world: destroys the actor. */
 	virtual void OutsideWorldBounds();
-	/** Damage entry: the base returns the amount unchanged when the actor can be damaged, else 0. */
+	/** Damage entry: the base lets generic and point damage through unchanged, scales radial damage by the
+	 *  distance to the actor's nearest hit, and raises the damage notifications for a result other than 0. */
 	virtual float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser);
 
 	/** Content begin-play event. */
@@ -108,6 +140,23 @@ public:
 	/** Content destroyed event. */
 	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Destroyed"))
 	void ReceiveDestroyed();
+
+	// Collision events
+	/** The first overlap with another actor began; the base raises the content event. */
+	virtual void NotifyActorBeginOverlap(AActor* OtherActor);
+	/** The last overlap with another actor ended; the base raises the content event. */
+	virtual void NotifyActorEndOverlap(AActor* OtherActor);
+	/** A blocking hit on MyComp; the base raises the content event. */
+	virtual void NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved, FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit);
+	/** Content begin-overlap event. */
+	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "ActorBeginOverlap"))
+	void ReceiveActorBeginOverlap(AActor* OtherActor);
+	/** Content end-overlap event. */
+	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "ActorEndOverlap"))
+	void ReceiveActorEndOverlap(AActor* OtherActor);
+	/** Content hit event. */
+	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Hit"))
+	void ReceiveHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved, FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit);
 
 	/** Destroys the actor (see the world's destroy steps); true also when it was already being destroyed. */
 	bool Destroy(bool bNetForce = false, bool bShouldModifyLevel = true);
@@ -257,6 +306,19 @@ public:
 	/** The union of the world boxes of the actor's own registered primitives (colliding ones only when asked). */
 	UFUNCTION(BlueprintCallable)
 	void GetActorBounds(bool bOnlyCollidingComponents, FVector& Origin, FVector& BoxExtent) const;
+
+	// Overlaps
+	/** Actors overlapping any of this actor's primitives, once each, optionally of a class; never this actor. */
+	UFUNCTION(BlueprintCallable)
+	void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+	/** Primitives of other actors and of this one overlapping this actor's primitives, once each. */
+	UFUNCTION(BlueprintCallable)
+	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OverlappingComponents) const;
+	/** True when one of this actor's primitives overlaps one of Other's. */
+	UFUNCTION(BlueprintCallable)
+	bool IsOverlappingActor(const AActor* Other) const;
+	/** Refreshes the overlaps of every registered primitive of the actor. */
+	void UpdateOverlaps(bool bDoNotifies = true);
 
 	// World
 	UWorld* GetWorld() const override;

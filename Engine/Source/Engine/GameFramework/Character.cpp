@@ -2,6 +2,7 @@
 
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Engine/CollisionProfile.h"
 #include "GameFramework/CharacterMovementComponent.h"
 
 const FName ACharacter::CapsuleComponentName(TEXT("CollisionCylinder"));
@@ -12,6 +13,7 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
 {
 	CapsuleComponent = CreateDefaultSubobject<UCapsuleComponent>(CapsuleComponentName);
 	CapsuleComponent->InitCapsuleSize(34.f, 88.f);
+	CapsuleComponent->SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
 	RootComponent = CapsuleComponent;
 
 	CharacterMovement = CreateDefaultSubobject<UCharacterMovementComponent>(CharacterMovementComponentName);
@@ -24,6 +26,7 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
 	if (Mesh)
 	{
 		Mesh->SetupAttachment(CapsuleComponent);
+		Mesh->SetCollisionProfileName(UCollisionProfile::CharacterMesh_ProfileName);
 	}
 }
 

@@ -147,6 +147,16 @@ void APawn::Destroyed()
 	Super::Destroyed();
 }
 
+float APawn::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
+{
+	const UWorld* World = GetWorld();
+	if (DamageAmount == 0.f || !bCanBeDamaged || !World || !World->GetAuthGameMode())
+	{
+		return 0.f;
+	}
+	return Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
+}
+
 void APawn::CreatePlayerInputComponent()
 {
 	if (InputComponent || IsTemplate())

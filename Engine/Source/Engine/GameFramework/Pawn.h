@@ -105,6 +105,9 @@ public:
 	// Overrides
 	void PostInitializeComponents() override;
 	void Destroyed() override;
+	/** No damage for an amount of 0, a pawn that cannot be damaged, or a world without an authority game mode;
+	 *  otherwise the actor's rules. */
+	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) override;
 
 	// Internal, for controllers
 	/** Creates the local player's input component and has the pawn bind it, unless it already has one. */

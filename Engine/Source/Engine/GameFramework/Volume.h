@@ -1,9 +1,11 @@
 #pragma once
 
+// AVolume: a brush that marks a region of the level; its brush "BrushComponent0" has no collision unless content
+// sets a profile.
+
 #include "Engine/Brush.h"
 #include "Volume.generated.h"
 
-/** A brush that marks a region of the level. */
 UCLASS(Abstract)
 class ENGINE_API AVolume : public ABrush
 {
@@ -11,4 +13,7 @@ class ENGINE_API AVolume : public ABrush
 
 public:
 	AVolume() = default;
+
+	/** True when the point is inside the brush box. */
+	bool EncompassesPoint(FVector Point, float SphereRadius = 0.f, float* OutDistanceToPoint = nullptr) const;
 };

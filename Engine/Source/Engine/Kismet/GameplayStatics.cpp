@@ -1,15 +1,22 @@
 #include "Kismet/GameplayStatics.h"
 
+#include "CollisionQueryParams.h"
+#include "Components/PrimitiveComponent.h"
+#include "Engine/DamageEvents.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/OverlapResult.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
 #include "GameFramework/Character.h"
+#include "GameFramework/DamageType.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/GameStateBase.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
 #include "Logging/LogMacros.h"
+
+#include <algorithm>
 
 DEFINE_LOG_CATEGORY_STATIC(LogGameplayStatics, Log, All);
 
@@ -17,6 +24,41 @@ namespace
 {
 	/** The maps folder a bare level name refers to. */
 	const TCHAR* const MapsFolder = TEXT("/Game/Maps/");
+
+	/** The damage type of an event: the given class, or UDamageType when it is unset. */
+	TSubclassOf<UDamageType> ValidDamageTypeClass(TSubclassOf<UDamageType> DamageTypeClass)
+	{
+		return DamageTypeClass ? DamageTypeClass : TSubclassOf<UDamageType>(UDamageType::StaticClass());
+	}
+
+	/** Whether the blast at Origin reaches the component on the prevention channel, and the hit it makes there: the
+	 *  line's hit on the component, or one made up at its location when nothing blocks the line. */
+	bool ComponentIsDamageableFrom(UPrimitiveComponent* Component, const FVector& Origin, const AActor* DamageCauser, const TArray<AActor*>& IgnoreActors, ECollisionChannel PreventionChannel, FHitResult& OutHit)
+	{
+		FCollisionQueryParams LineParams(FName("ComponentIsDamageableFrom"), true, DamageCauser);
+		LineParams.AddIgnoredActors(IgnoreActors);
+		const FVector TraceEnd = Component->GetWorldBounds().GetCenter();
+		FVector TraceStart = Origin;
+		if (TraceStart == TraceEnd)
+		{
+			// A zero-length line finds nothing; nudge it so the component itself can still be hit.
+			TraceStart.Z += 0.01f;
+		}
+		if (Component->GetWorld()->LineTraceSingleByChannel(OutHit, TraceStart, TraceEnd, PreventionChannel, LineParams))
+		{
+			return OutHit.GetComponent() == Component;
+		}
+		const FVector Location = Component->GetComponentLocation();
+		OutHit = FHitResult(TraceStart, TraceEnd);
+		OutHit.bBlockingHit = true;
+		OutHit.Actor = Component->GetOwner();
+		OutHit.Component = Component;
+		OutHit.Location = Location;
+		OutHit.ImpactPoint = Location;
+		OutHit.Normal = (Origin - Location).GetSafeNormal();
+		OutHit.ImpactNormal = OutHit.Normal;
+		return true;
+	}
 
 	UWorld* WorldOf(const UObject* WorldContextObject)
 	{
@@ -197,6 +239,96 @@ void UGameplayStatics::GetAllActorsWithTag(const UObject* WorldContextObject, FN
 	}
 }
 
+// Damage
+
+float UGameplayStatics::ApplyDamage(AActor* DamagedActor, float BaseDamage, AController* EventInstigator, AActor* DamageCauser, TSubclassOf<UDamageType> DamageTypeClass)
+{
+	if (!DamagedActor || BaseDamage == 0.f)
+	{
+		return 0.f;
+	}
+	const FDamageEvent DamageEvent(ValidDamageTypeClass(DamageTypeClass));
+	return DamagedActor->TakeDamage(BaseDamage, DamageEvent, EventInstigator, DamageCauser);
+}
+
+float UGameplayStatics::ApplyPointDamage(AActor* DamagedActor, float BaseDamage, const FVector& HitFromDirection, const FHitResult& HitInfo, AController* EventInstigator, AActor* DamageCauser, TSubclassOf<UDamageType> DamageTypeClass)
+{
+	if (!DamagedActor || BaseDamage == 0.f)
+	{
+		return 0.f;
+	}
+	const FPointDamageEvent DamageEvent(BaseDamage, HitInfo, HitFromDirection, ValidDamageTypeClass(DamageTypeClass));
+	return DamagedActor->TakeDamage(BaseDamage, DamageEvent, EventInstigator, DamageCauser);
+}
+
+bool UGameplayStatics::ApplyRadialDamage(const UObject* WorldContextObject, float BaseDamage, const FVector& Origin, float DamageRadius, TSubclassOf<UDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, AActor* DamageCauser, AController* InstigatedByController, bool bDoFullDamage, ECollisionChannel DamagePreventionChannel)
+{
+	const float MinimumDamage = bDoFullDamage ? BaseDamage : 0.f;
+	return ApplyRadialDamageWithFalloff(WorldContextObject, BaseDamage, MinimumDamage, Origin, 0.f, DamageRadius, 1.f, DamageTypeClass, IgnoreActors, DamageCauser, InstigatedByController, DamagePreventionChannel);
+}
+
+bool UGameplayStatics::ApplyRadialDamageWithFalloff(const UObject* WorldContextObject, float BaseDamage, float MinimumDamage, const FVector& Origin, float DamageInnerRadius, float DamageOuterRadius, float DamageFalloff, TSubclassOf<UDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, AActor* DamageCauser, AController* InstigatedByController, ECollisionChannel DamagePreventionChannel)
+{
+	UWorld* World = WorldOf(WorldContextObject);
+	if (!World)
+	{
+		return false;
+	}
+
+	FCollisionQueryParams SphereParams(FName("ApplyRadialDamage"), false, DamageCauser);
+	SphereParams.AddIgnoredActors(IgnoreActors);
+	TArray<FOverlapResult> Overlaps;
+	World->OverlapMultiByObjectType(Overlaps, Origin, FQuat::Identity, FCollisionObjectQueryParams(FCollisionObjectQueryParams::AllDynamicObjects),
+		FCollisionShape::MakeSphere(DamageOuterRadius), SphereParams);
+
+	// Victims in the order the overlap found them, each with the hits of its components the blast can see.
+	struct FVictim
+	{
+		AActor* Actor = nullptr;
+		TArray<FHitResult> Hits;
+	};
+	TArray<FVictim> Victims;
+	for (const FOverlapResult& Overlap : Overlaps)
+	{
+		AActor* Actor = Overlap.GetActor();
+		UPrimitiveComponent* Component = Overlap.GetComponent();
+		if (!Actor || !Component || !Actor->bCanBeDamaged || Actor == DamageCauser)
+		{
+			continue;
+		}
+		FHitResult Hit;
+		if (!ComponentIsDamageableFrom(Component, Origin, DamageCauser, IgnoreActors, DamagePreventionChannel, Hit))
+		{
+			continue;
+		}
+		FVictim* Victim = Victims.FindByPredicate([Actor](const FVictim& Each) { return Each.Actor == Actor; });
+		if (!Victim)
+		{
+			Victim = &Victims.Emplace_GetRef();
+			Victim->Actor = Actor;
+		}
+		Victim->Hits.Add(Hit);
+	}
+
+	bool bAppliedDamage = false;
+	for (FVictim& Victim : Victims)
+	{
+		// Nearest first; hits at one distance keep the order the overlap found them in.
+		std::stable_sort(Victim.Hits.begin(), Victim.Hits.end(), [&Origin](const FHitResult& A, const FHitResult& B)
+		{
+			return FVector::DistSquared(A.ImpactPoint, Origin) < FVector::DistSquared(B.ImpactPoint, Origin);
+		});
+		FRadialDamageEvent DamageEvent;
+		DamageEvent.DamageTypeClass = ValidDamageTypeClass(DamageTypeClass);
+		DamageEvent.Params = FRadialDamageParams(BaseDamage, MinimumDamage, DamageInnerRadius, DamageOuterRadius, DamageFalloff);
+		DamageEvent.Origin = Origin;
+		DamageEvent.ComponentHits = Victim.Hits;
+		Victim.Actor->TakeDamage(BaseDamage, DamageEvent, InstigatedByController, DamageCauser);
+		bAppliedDamage = true;
+	}
+	return bAppliedDamage;
+}
+
 // Deferred spawning
 
 AActor* UGameplayStatics::BeginDeferredActorSpawnFromClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, const FTransform& SpawnTransform, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride, AActor* Owner)
@@ -217,4 +349,95 @@ AActor* UGameplayStatics::FinishSpawningActor(AActor* Actor, const FTransform& S
 	}
 	Actor->FinishSpawning(SpawnTransform);
 	return Actor;
+}
+
+// Trajectories
+
+namespace
+{
+	/** The gravity a trajectory uses: the override when set, else the world's. */
+	float TrajectoryGravityZ(const UObject* WorldContextObject, float OverrideGravityZ)
+	{
+		if (OverrideGravityZ != 0.f)
+		{
+			return OverrideGravityZ;
+		}
+		const UWorld* World = WorldOf(WorldContextObject);
+		return World ? World->GetGravityZ() : -980.f;
+	}
+
+	/** The most steps one prediction takes, so a tiny step cannot stall the frame. */
+	constexpr int32 MaxPredictionSteps = 100000;
+}
+
+bool UGameplayStatics::PredictProjectilePath(const UObject* WorldContextObject, const FPredictProjectilePathParams& PredictParams, FPredictProjectilePathResult& PredictResult)
+{
+	PredictResult.Reset();
+	UWorld* World = WorldOf(WorldContextObject);
+	if (!World || PredictParams.SimFrequency <= 0.f)
+	{
+		return false;
+	}
+	const FVector Gravity(0.f, 0.f, TrajectoryGravityZ(WorldContextObject, PredictParams.OverrideGravityZ));
+	const float StepTime = 1.f / PredictParams.SimFrequency;
+	const float MaxTime = FMath::Max(0.f, PredictParams.MaxSimTime);
+	const bool bTrace = PredictParams.bTraceWithCollision && World;
+	const FCollisionShape Shape = PredictParams.ProjectileRadius > 0.f ? FCollisionShape::MakeSphere(PredictParams.ProjectileRadius) : FCollisionShape::LineShape;
+	FCollisionQueryParams QueryParams(FName(TEXT("PredictProjectilePath")), PredictParams.bTraceComplex);
+	QueryParams.AddIgnoredActors(PredictParams.ActorsToIgnore);
+	const FCollisionObjectQueryParams ObjectParams(PredictParams.ObjectTypes);
+
+	FVector Location = PredictParams.StartLocation;
+	FVector Velocity = PredictParams.LaunchVelocity;
+	float Time = 0.f;
+	PredictResult.AddPoint(Location, Velocity, Time);
+	for (int32 Step = 0; Time < MaxTime && Step < MaxPredictionSteps; ++Step)
+	{
+		// The last step is cut at the end of the time; the position moves by the average velocity.
+		const float Delta = FMath::Min(StepTime, MaxTime - Time);
+		const FVector NewVelocity = Velocity + Gravity * Delta;
+		const FVector NewLocation = Location + (Velocity + NewVelocity) * (0.5f * Delta);
+		PredictResult.LastTraceDestination.Set(NewLocation, NewVelocity, Time + Delta);
+		if (bTrace)
+		{
+			FHitResult Hit;
+			bool bHit = false;
+			if (PredictParams.bTraceWithChannel)
+			{
+				bHit = World->SweepSingleByChannel(Hit, Location, NewLocation, FQuat::Identity, PredictParams.TraceChannel, Shape, QueryParams);
+			}
+			else if (ObjectParams.IsValid())
+			{
+				bHit = World->SweepSingleByObjectType(Hit, Location, NewLocation, FQuat::Identity, ObjectParams, Shape, QueryParams);
+			}
+			if (bHit)
+			{
+				PredictResult.HitResult = Hit;
+				PredictResult.AddPoint(Hit.Location, FMath::Lerp(Velocity, NewVelocity, Hit.Time), Time + Delta * Hit.Time);
+				return true;
+			}
+		}
+		PredictResult.AddPoint(NewLocation, NewVelocity, Time + Delta);
+		Location = NewLocation;
+		Velocity = NewVelocity;
+		Time += Delta;
+	}
+	return false;
+}
+
+bool UGameplayStatics::SuggestProjectileVelocity_CustomArc(const UObject* WorldContextObject, FVector& OutLaunchVelocity, FVector StartPos, FVector EndPos, float OverrideGravityZ, float ArcParam)
+{
+	const FVector StartToEnd = EndPos - StartPos;
+	if (StartToEnd.Size() <= KINDA_SMALL_NUMBER)
+	{
+		return false;
+	}
+	const float GravityZ = -TrajectoryGravityZ(WorldContextObject, OverrideGravityZ);
+	const FVector Direction = FMath::Lerp(FVector::UpVector, StartToEnd.GetSafeNormal(), ArcParam).GetSafeNormal();
+	const float Pitch = FMath::DegreesToRadians(Direction.Rotation().Pitch);
+	const float Distance = StartToEnd.Size2D();
+	const float Height = StartToEnd.Z;
+	const float Speed = (Distance / FMath::Cos(Pitch)) * FMath::Sqrt(0.5f * GravityZ / (Distance * FMath::Tan(Pitch) - Height));
+	OutLaunchVelocity = Direction * Speed;
+	return true;
 }

@@ -6,17 +6,21 @@
 
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
+#include "Kismet/GameplayStaticsTypes.h"
 #include "Templates/SubclassOf.h"
 #include "GameplayStatics.generated.h"
 
 class AActor;
 class ACharacter;
+class AController;
 class AGameModeBase;
 class AGameStateBase;
 class APawn;
 class APlayerCameraManager;
 class APlayerController;
+class UDamageType;
 class UGameInstance;
 
 UCLASS()
@@ -82,6 +86,25 @@ public:
 	UFUNCTION(BlueprintCallable, meta = (WorldContext = "WorldContextObject"))
 	static void GetAllActorsWithTag(const UObject* WorldContextObject, FName Tag, TArray<AActor*>& OutActors);
 
+	// Damage
+	/** Generic damage of the type (UDamageType when unset) through the victim's TakeDamage; what it took, or 0
+	 *  for a null victim or an amount of 0. */
+	UFUNCTION(BlueprintCallable, BlueprintAuthorityOnly)
+	static float ApplyDamage(AActor* DamagedActor, float BaseDamage, AController* EventInstigator, AActor* DamageCauser, TSubclassOf<UDamageType> DamageTypeClass);
+	/** Point damage at the hit, from the direction, through the victim's TakeDamage; what it took, or 0 for a
+	 *  null victim or an amount of 0. */
+	UFUNCTION(BlueprintCallable, BlueprintAuthorityOnly)
+	static float ApplyPointDamage(AActor* DamagedActor, float BaseDamage, const FVector& HitFromDirection, const FHitResult& HitInfo, AController* EventInstigator, AActor* DamageCauser, TSubclassOf<UDamageType> DamageTypeClass);
+	/** A blast of BaseDamage out to DamageRadius: full damage throughout when bDoFullDamage, else falling linearly to
+	 *  0 at the radius. True when any actor was damaged. */
+	UFUNCTION(BlueprintCallable, BlueprintAuthorityOnly, meta = (WorldContext = "WorldContextObject", AutoCreateRefTerm = "IgnoreActors"))
+	static bool ApplyRadialDamage(const UObject* WorldContextObject, float BaseDamage, const FVector& Origin, float DamageRadius, TSubclassOf<UDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, AActor* DamageCauser = nullptr, AController* InstigatedByController = nullptr, bool bDoFullDamage = false, ECollisionChannel DamagePreventionChannel = ECC_Visibility);
+	/** A blast that falls from BaseDamage inside the inner radius to MinimumDamage at the outer one. Every damageable
+	 *  actor with a component in reach and in sight of the origin on the prevention channel gets one TakeDamage with
+	 *  its hits, nearest first; the ignored actors and the causer get none. True when any actor was damaged. */
+	UFUNCTION(BlueprintCallable, BlueprintAuthorityOnly, meta = (WorldContext = "WorldContextObject", AutoCreateRefTerm = "IgnoreActors"))
+	static bool ApplyRadialDamageWithFalloff(const UObject* WorldContextObject, float BaseDamage, float MinimumDamage, const FVector& Origin, float DamageInnerRadius, float DamageOuterRadius, float DamageFalloff, TSubclassOf<UDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, AActor* DamageCauser = nullptr, AController* InstigatedByController = nullptr, ECollisionChannel DamagePreventionChannel = ECC_Visibility);
+
 	// Deferred spawning
 	/** Spawns an actor without finishing it; FinishSpawningActor completes it. */
 	UFUNCTION(BlueprintCallable, meta = (WorldContext = "WorldContextObject"))
@@ -89,4 +112,14 @@ public:
 	/** Completes a deferred spawn (see AActor::FinishSpawning) and returns the actor. */
 	UFUNCTION(BlueprintCallable)
 	static AActor* FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform);
+
+	// Trajectories
+	/** Simulates a projectile in steps of 1/SimFrequency s up to MaxSimTime, tracing each segment when asked; the
+	 *  path starts with the start point and ends at the first block. True on a blocking hit. */
+	UFUNCTION(BlueprintCallable, meta = (WorldContext = "WorldContextObject"))
+	static bool PredictProjectilePath(const UObject* WorldContextObject, const FPredictProjectilePathParams& PredictParams, FPredictProjectilePathResult& PredictResult);
+	/** The launch velocity of an arc from Start to End whose direction lies between straight up (ArcParam 0) and
+	 *  straight at the end (1); false, leaving OutLaunchVelocity alone, when the two points coincide. */
+	UFUNCTION(BlueprintCallable, meta = (WorldContext = "WorldContextObject"))
+	static bool SuggestProjectileVelocity_CustomArc(const UObject* WorldContextObject, FVector& OutLaunchVelocity, FVector StartPos, FVector EndPos, float OverrideGravityZ = 0, float ArcParam = 0.5f);
 };

@@ -2,4 +2,7 @@
 
 AAudioActor::AAudioActor()
 {
+	AudioComponent = CreateDefaultSubobject<UCustomAudioComponent>(TEXT("Audio"));
+	AudioComponent->bAutoActivate = false;
+	RootComponent = AudioComponent;
 }

@@ -4,6 +4,9 @@
 #include "Core/Audio/AudioTrack.h"
 #include "AudioManager.generated.h"
 
+class USceneComponent;
+class USoundBase;
+
 /** Plays pooled one-shot sounds and runs the music and effect tracks. */
 UCLASS()
 class CINDERMARROW_API AAudioManager : public AActor
@@ -13,4 +16,17 @@ class CINDERMARROW_API AAudioManager : public AActor
 public:
 	/** Sets the class defaults; touches no world, service or asset. */
 	AAudioManager();
+
+	/** The level's registered audio manager; null while none is registered. */
+	static AAudioManager* Instance;
+
+	/** Registers this manager as the level's one, then the engine's begin play. */
+	void BeginPlay() override;
+	/** Drops the registration if it is still this manager's, then the engine's end play. */
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+
+	/** Plays the sound once on a pooled audio actor attached to the component; nothing for a null sound or
+	 *  component, or while no pool manager is registered. */
+	UFUNCTION()
+	static void PlaySound(USoundBase* SoundToPlay, USceneComponent* AttachTo);
 };

@@ -1,6 +1,33 @@
 #include "Core/Pool/ActorPool.h"
 
+#include "Components/PrimitiveComponent.h"
+#include "Core/Audio/AudioActor.h"
+#include "Core/Pool/PoolableActor.h"
+#include "Engine/World.h"
+#include "GameFramework/Character.h"
+#include "Components/CapsuleComponent.h"
+
 #include <utility>
+
+namespace
+{
+	/** Where idle actors wait: far from everything, inside the world bounds. */
+	const FVector ParkingLocation(1000000.f, 1000000.f, 1000000.f);
+
+	/** The primitive whose physics a pool resets: the root when it is one, else a character's capsule. */
+	UPrimitiveComponent* GetPhysicsPrimitive(const AActor* Actor)
+	{
+		if (UPrimitiveComponent* Root = Cast<UPrimitiveComponent>(Actor->GetRootComponent()))
+		{
+			return Root;
+		}
+		if (const ACharacter* Character = Cast<ACharacter>(Actor))
+		{
+			return Character->GetCapsuleComponent();
+		}
+		return nullptr;
+	}
+}
 
 FActorPool::FActorPool()
 	: IdleActors(MakeUnique<TQueue<AActor*>>())
@@ -40,4 +67,176 @@ FActorPool& FActorPool::operator=(FActorPool&& Other) noexcept
 	NumberOfActors = Other.NumberOfActors;
 	std::swap(IdleActors, Other.IdleActors);
 	return *this;
+}
+
+UClass* FActorPool::GetUsableClass() const
+{
+	UClass* Class = ActorType.Get();
+	return (Class && Class->IsChildOf(AActor::StaticClass())) ? Class : nullptr;
+}
+
+template <typename TActor>
+void FActorPool::Fill(UWorld* World, const TFunction<void(TActor*)>& Callback)
+{
+	for (int32 Pass = 0; Pass < NumberOfActors; ++Pass)
+	{
+		UClass* Class = GetUsableClass();
+		if (!Class || !World)
+		{
+			continue;
+		}
+		FActorSpawnParameters Parameters;
+		Parameters.bDeferConstruction = true;
+		Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+		const FTransform Identity = FTransform::Identity;
+		TActor* Actor = Cast<TActor>(World->SpawnActor(Class, &Identity, Parameters));
+		if (!Actor)
+		{
+			continue;
+		}
+		EnableActor(Actor, false);
+		if (Callback)
+		{
+			Callback(Actor);
+		}
+		Actor->FinishSpawning(FTransform::Identity);
+		ReturnActor(Actor);
+	}
+}
+
+template void FActorPool::Fill<AActor>(UWorld*, const TFunction<void(AActor*)>&);
+template void FActorPool::Fill<AAudioActor>(UWorld*, const TFunction<void(AAudioActor*)>&);
+
+AActor* FActorPool::GetActor(UWorld* World)
+{
+	UClass* Class = GetUsableClass();
+	if (!Class)
+	{
+		return nullptr;
+	}
+	AActor* Actor = nullptr;
+	if (NumberOfActors < 0)
+	{
+		if (!World)
+		{
+			return nullptr;
+		}
+		FActorSpawnParameters Parameters;
+		Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+		const FVector Origin = FVector::ZeroVector;
+		const FRotator NoRotation = FRotator::ZeroRotator;
+		Actor = World->SpawnActor(Class, &Origin, &NoRotation, Parameters);
+	}
+	else if (!IdleActors->Dequeue(Actor))
+	{
+		return nullptr;
+	}
+	if (!Actor)
+	{
+		return nullptr;
+	}
+	EnableActor(Actor, true);
+	return Actor;
+}
+
+bool FActorPool::IsIdle(const AActor* Actor) const
+{
+	bool bFound = false;
+	IdleActors->ForEach([&](AActor* Queued) { bFound = bFound || Queued == Actor; });
+	return bFound;
+}
+
+void FActorPool::ReturnActor(AActor* Actor)
+{
+	if (!IsValid(Actor) || Actor->IsPendingKillPending())
+	{
+		return;
+	}
+	if (NumberOfActors < 0)
+	{
+		Actor->Destroy();
+		return;
+	}
+	// An actor already waiting here is not disabled or queued again: queued twice, it would be handed to two callers.
+	if (IsIdle(Actor))
+	{
+		return;
+	}
+	EnableActor(Actor, false);
+	IdleActors->Enqueue(Actor);
+}
+
+void FActorPool::EnableActor(AActor* Actor, bool bEnable)
+{
+	UClass* Class = GetUsableClass();
+	if (!IsValid(Actor) || !Class)
+	{
+		return;
+	}
+	const AActor* Defaults = Class->GetDefaultObject<AActor>();
+	IPoolableActor* Poolable = Cast<IPoolableActor>(Actor);
+
+	// 1: the disabled event, then the actor's own stop.
+	if (!bEnable && Poolable)
+	{
+		::OnActorDisabledEvent& Disabled = Poolable->GetOnActorDisabledEvent();
+		if (Disabled.IsBound())
+		{
+			Disabled.Broadcast();
+			Disabled.Clear();
+		}
+		Poolable->Disable();
+	}
+
+	// 2-4: visibility, tick and collision as the class defaults allow.
+	Actor->SetActorHiddenInGame(!bEnable);
+	Actor->SetActorTickEnabled(bEnable && Defaults->PrimaryActorTick.bCanEverTick);
+	Actor->SetActorEnableCollision(bEnable && Defaults->GetActorEnableCollision());
+
+	// 5: parked at normal speed.
+	if (!bEnable)
+	{
+		Actor->CustomTimeDilation = 1.f;
+		Actor->SetActorLocation(ParkingLocation, false, nullptr, ETeleportType::None);
+	}
+
+	// 6: the root's tick.
+	if (USceneComponent* Root = Actor->GetRootComponent())
+	{
+		const USceneComponent* DefaultRoot = Defaults->GetRootComponent();
+		Root->SetComponentTickEnabled(bEnable && DefaultRoot && DefaultRoot->PrimaryComponentTick.bCanEverTick);
+	}
+
+	// 7-11: gravity and resting bodies on the physics primitive.
+	if (UPrimitiveComponent* Primitive = GetPhysicsPrimitive(Actor))
+	{
+		// Gravity comes back from the default object's primitive chosen the same way; without one it stays as it is.
+		if (!bEnable)
+		{
+			Primitive->SetEnableGravity(false);
+		}
+		else if (const UPrimitiveComponent* DefaultPrimitive = GetPhysicsPrimitive(Defaults))
+		{
+			Primitive->SetEnableGravity(DefaultPrimitive->IsGravityEnabled());
+		}
+		if (bEnable)
+		{
+			const USceneComponent* Root = Actor->GetRootComponent();
+			Primitive->MoveAllBodiesTo(Root ? Root->GetComponentLocation() : FVector::ZeroVector);
+			Primitive->SetAllPhysicsLinearVelocity(FVector::ZeroVector, false);
+			Primitive->SetAllPhysicsAngularVelocityInDegrees(FVector::ZeroVector, false);
+		}
+	}
+
+	// 12: the actor's own restart, then the enabled event.
+	if (bEnable && Poolable)
+	{
+		Poolable->Enable();
+		::OnActorEnabledEvent& Enabled = Poolable->GetOnActorEnabledEvent();
+		if (Enabled.IsBound())
+		{
+			Enabled.Broadcast();
+			Enabled.Clear();
+		}
+	}
 }

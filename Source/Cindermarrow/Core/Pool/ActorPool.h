@@ -2,9 +2,12 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
+#include "Containers/Queue.h"
 #include "Templates/SubclassOf.h"
 #include "GameFramework/Actor.h"
 #include "ActorPool.generated.h"
+
+class UWorld;
 
 /**
  * One pool of actors of one class. Copies carry the configuration only: a copy never brings the idle queue, so a pool
@@ -38,4 +41,26 @@ struct CINDERMARROW_API FActorPool
 	FActorPool(FActorPool&& Other) noexcept;
 	/** Takes the configuration and the queue; the other pool gets this pool's queue. */
 	FActorPool& operator=(FActorPool&& Other) noexcept;
+
+	// Operations, called by the pool manager
+	/** Creates NumberOfActors disabled actors of ActorType (deferred, finished while parked) and queues them. The
+	 *  callback, when given, sees each new actor before its spawn finishes. TActor is AActor, or AAudioActor for
+	 *  sound pools: an actor of another class leaves its slot empty. */
+	template <typename TActor>
+	void Fill(UWorld* World, const TFunction<void(TActor*)>& Callback = nullptr);
+	/** The first idle actor enabled (a new one for an unlimited pool), or null when there is none. */
+	AActor* GetActor(UWorld* World);
+	/** Disables and queues the actor (destroys it for an unlimited pool); an actor already idle here is ignored. */
+	void ReturnActor(AActor* Actor);
+	/** Switches one actor between idle and in use, restoring what the class defaults allow on enable. */
+	void EnableActor(AActor* Actor, bool bEnable);
+
+	/** True when the actor waits in this pool's idle queue. */
+	bool IsIdle(const AActor* Actor) const;
+
+private:
+	/** ActorType when it is set and an actor class, else null. */
+	UClass* GetUsableClass() const;
+	/** One deferred, disabled, finished and queued actor; null when the spawn failed. */
+	AActor* SpawnIdleActor(UWorld* World, UClass* Class, const TFunction<void(AActor*)>& Prepare);
 };

@@ -1,5 +1,205 @@
 #include "Core/Pool/PoolManager.h"
 
+#include "Components/AudioComponent.h"
+#include "Core/Audio/AudioActor.h"
+#include "Core/GameFramework/Spawning/Spawner.h"
+#include "Core/GameFramework/Spawning/SpawnerComponent.h"
+#include "CindermarrowConstants.h"
+#include "Engine/World.h"
+#include "PaperFlipbook.h"
+#include "Sound/SoundBase.h"
+
+APoolManager* APoolManager::Instance = nullptr;
+
 APoolManager::APoolManager()
 {
+	PrimaryActorTick.bCanEverTick = false;
+}
+
+// Static operations
+
+AActor* APoolManager::GetFromPool(TSubclassOf<AActor> ActorType)
+{
+	return Instance ? Instance->GetActorFromPool(ActorType, CindermarrowConstants::EmptySpawnerRef()) : nullptr;
+}
+
+AAudioActor* APoolManager::GetAudioActorFromPool(USoundBase* Sound)
+{
+	return Instance ? Instance->GetAudioActorFromPoolImpl(Sound) : nullptr;
+}
+
+bool APoolManager::HasPoolOf(TSubclassOf<AActor> ActorType)
+{
+	return Instance && Instance->ActorPools.Contains(ActorType);
+}
+
+void APoolManager::ReturnToPool(AActor* Actor)
+{
+	if (Instance)
+	{
+		Instance->ReturnToPoolImpl(Actor);
+	}
+}
+
+void APoolManager::ReturnAudioActorToPool(AAudioActor* Actor)
+{
+	if (!Instance || !Actor)
+	{
+		return;
+	}
+	USoundBase* Sound = Actor->AudioComponent ? Actor->AudioComponent->Sound : nullptr;
+	if (Sound)
+	{
+		if (FActorPool* SoundPool = Instance->SoundActorPools.Find(Sound))
+		{
+			// Sound pools grow with use: the actor joins its sound's pool wherever it came from.
+			SoundPool->ReturnActor(Actor);
+			return;
+		}
+	}
+	if (Instance->ActorPools.Contains(TSubclassOf<AActor>(Actor->GetClass())))
+	{
+		Instance->ReturnToPoolImpl(Actor);
+	}
+}
+
+// Native operations
+
+AActor* APoolManager::GetActorFromPool(TSubclassOf<AActor> ActorClass, const FSpawnerRef& InSpawnedBy)
+{
+	UClass* Class = ActorClass.Get();
+	if (!Class || !Class->IsChildOf(AActor::StaticClass()))
+	{
+		return nullptr;
+	}
+	FActorPool* Pool = ActorPools.Find(ActorClass);
+	if (!Pool)
+	{
+		return nullptr;
+	}
+	AActor* Actor = Pool->GetActor(GetWorld());
+	if (!IsValid(Actor) || Actor->IsPendingKillPending())
+	{
+		return nullptr;
+	}
+	if (InSpawnedBy.Spawner)
+	{
+		SpawnedBy.Add(Actor, InSpawnedBy);
+	}
+	return Actor;
+}
+
+AAudioActor* APoolManager::GetAudioActorFromPoolImpl(USoundBase* Sound)
+{
+	if (!Sound)
+	{
+		return nullptr;
+	}
+	if (FActorPool* SoundPool = SoundActorPools.Find(Sound))
+	{
+		if (AAudioActor* Pooled = Cast<AAudioActor>(SoundPool->GetActor(GetWorld())))
+		{
+			return Pooled;
+		}
+	}
+	if (ActorPools.Contains(TSubclassOf<AActor>(AAudioActor::StaticClass())) && Instance)
+	{
+		if (AAudioActor* General = Cast<AAudioActor>(Instance->GetActorFromPool(AAudioActor::StaticClass(), CindermarrowConstants::EmptySpawnerRef())))
+		{
+			General->AudioComponent->Sound = Sound;
+			return General;
+		}
+	}
+	// A sound no pool serves gets a new emitter that belongs to no pool until it is returned.
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return nullptr;
+	}
+	AAudioActor* AudioActor = World->SpawnActor<AAudioActor>(AAudioActor::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator);
+	if (!AudioActor)
+	{
+		return nullptr;
+	}
+	AudioActor->AudioComponent->Sound = Sound;
+	return AudioActor;
+}
+
+void APoolManager::ReturnToPoolImpl(AActor* Actor)
+{
+	if (!IsValid(Actor))
+	{
+		return;
+	}
+	FActorPool* Pool = ActorPools.Find(TSubclassOf<AActor>(Actor->GetClass()));
+	if (!Pool)
+	{
+		return;
+	}
+	if (const FSpawnerRef* Record = SpawnedBy.Find(Actor))
+	{
+		// The spawner hears of it while the actor is still enabled. A destroyed spawner stays allocated, so its
+		// component can still be counted against.
+		ASpawner* Spawner = Record->Spawner;
+		if (Spawner && Spawner->SpawnerComponent)
+		{
+			USpawnerComponent* Component = Spawner->SpawnerComponent;
+			int32* Count = Component->ActorsInSceneByInstruction.Find(Record->InstructionIdx);
+			if (Count && *Count > 0)
+			{
+				--*Count;
+			}
+			if (Component->bDoneSpawning)
+			{
+				Component->CheckAllSpawnedActorsDestroyed();
+			}
+		}
+		SpawnedBy.Remove(Actor);
+	}
+	Pool->ReturnActor(Actor);
+}
+
+// Play
+
+void APoolManager::BeginPlay()
+{
+	if (IsValid(this) && !IsTemplate() && !IsDefaultSubobject())
+	{
+		Instance = this;
+	}
+	UWorld* World = GetWorld();
+	for (auto& Entry : ActorPools)
+	{
+		Entry.Value.ActorType = Entry.Key;
+		Entry.Value.Fill<AActor>(World);
+	}
+	for (auto& Entry : SoundActorPools)
+	{
+		Entry.Value.ActorType = AAudioActor::StaticClass();
+		USoundBase* Sound = Entry.Key;
+		Entry.Value.Fill<AAudioActor>(World, [Sound](AAudioActor* AudioActor) {
+			if (AudioActor->AudioComponent)
+			{
+				AudioActor->AudioComponent->Sound = Sound;
+			}
+		});
+	}
+	Super::BeginPlay();
+}
+
+void APoolManager::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	if (Instance == this)
+	{
+		Instance = nullptr;
+	}
+	for (auto& Entry : ActorPools)
+	{
+		Entry.Value.IdleActors->Empty();
+	}
+	for (auto& Entry : SoundActorPools)
+	{
+		Entry.Value.IdleActors->Empty();
+	}
+	Super::EndPlay(EndPlayReason);
 }

@@ -1,15 +1,78 @@
 #pragma once
 
 #include "GameFramework/Actor.h"
+#include "Core/Pool/ActorPool.h"
+#include "Core/Pool/SpawnerRef.h"
+#include "Templates/SubclassOf.h"
 #include "PoolManager.generated.h"
 
-/** The level's actor and sound pools: hands pooled actors out and takes them back. */
+class AAudioActor;
+class UPaperFlipbook;
+class USoundBase;
+
+/** The level's actor and sound pools: fills them at begin play, hands pooled actors out, takes them back, and tells
+ *  the spawner that asked for an actor when it comes back. */
 UCLASS()
 class CINDERMARROW_API APoolManager : public AActor
 {
 	GENERATED_BODY()
 
 public:
-	/** Sets the class defaults; touches no world, service or asset. */
+	/** Never ticks; all pools empty. */
 	APoolManager();
+
+	/** One pool per actor class; the key is the pooled class, the value's NumberOfActors its size. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TMap<TSubclassOf<AActor>, FActorPool> ActorPools;
+
+	/** One pool of audio actors per sound; every actor of the pool has that sound set. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TMap<USoundBase*, FActorPool> SoundActorPools;
+
+	/** Flipbook the grab points show while their object is not selected. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	UPaperFlipbook* IndicatorFlipbook = nullptr;
+
+	/** Flipbook the grab points show while their object is selected by a hand. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	UPaperFlipbook* IndicatorOverlapFlipbook = nullptr;
+
+	/** The level's registered pool manager; null while none is registered. */
+	static APoolManager* Instance;
+
+	// Static operations on the registered instance
+	/** An actor of exactly this class from its pool, for no spawner; null without an instance or pool. */
+	UFUNCTION(BlueprintCallable)
+	static AActor* GetFromPool(TSubclassOf<AActor> ActorType);
+	/** An audio actor with the sound set; null without an instance. */
+	UFUNCTION(BlueprintCallable)
+	static AAudioActor* GetAudioActorFromPool(USoundBase* Sound);
+	/** True when an instance is registered and has a pool of exactly this class. */
+	UFUNCTION(BlueprintCallable)
+	static bool HasPoolOf(TSubclassOf<AActor> ActorType);
+	/** Takes the actor back into its class's pool; nothing without an instance. */
+	UFUNCTION(BlueprintCallable)
+	static void ReturnToPool(AActor* Actor);
+	/** Takes an audio actor back into its sound's pool, else into its class's pool. */
+	UFUNCTION(BlueprintCallable)
+	static void ReturnAudioActorToPool(AAudioActor* Actor);
+
+	// Native operations
+	/** An enabled actor of exactly this class, recorded against the spawner reference when it names a spawner. */
+	AActor* GetActorFromPool(TSubclassOf<AActor> ActorClass, const FSpawnerRef& SpawnedBy);
+	/** An audio actor with the sound set: from the sound's pool, else the general audio-actor pool, else new. */
+	AAudioActor* GetAudioActorFromPoolImpl(USoundBase* Sound);
+	/** Tells the actor's spawner it is gone, then disables and queues it (destroys it for an unlimited pool). */
+	void ReturnToPoolImpl(AActor* Actor);
+
+	/** Registers this manager, fills every pool, then the engine's begin play. */
+	void BeginPlay() override;
+	/** Drops the registration if it is still this manager's and empties the queues (the actors stay), then the
+	 *  engine's end play. */
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+
+private:
+	/** Which spawner and instruction received each pooled actor handed out to a spawner. */
+	UPROPERTY()
+	TMap<AActor*, FSpawnerRef> SpawnedBy;
 };

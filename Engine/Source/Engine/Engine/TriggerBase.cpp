@@ -1,0 +1,6 @@
+#include "Engine/TriggerBase.h"
+
+ATriggerBase::ATriggerBase()
+{
+	bHidden = true;
+}

@@ -1,0 +1,1 @@
+#include "Particles/ParticleSystem.h"

@@ -1,0 +1,6 @@
+#include "Sound/SoundBase.h"
+
+float USoundBase::GetDuration() const
+{
+	return bLooping ? IndefinitelyLoopingDuration : Duration;
+}

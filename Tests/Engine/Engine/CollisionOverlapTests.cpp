@@ -1,0 +1,266 @@
+// Overlaps and sweep hits: begin and end events as shapes move, collision switches, pair responses, sweeps along a
+// path, blocking sweeps with hits on both sides, spawn and level-load updates, and destroy.
+
+#include "CollisionTestTypes.h"
+
+#include "Engine/CollisionProfile.h"
+#include "Engine/World.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	class CollisionOverlapTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			FCollisionTestJournal::Reset();
+			World = UWorld::CreateWorld(FName("CollisionOverlapMap"), 1);
+			World->BeginPlay();
+		}
+		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
+		/** A fresh world, so the next case can reuse the actor names. */
+		void ResetWorld()
+		{
+			TearDown();
+			SetUp();
+		}
+
+		template <typename T>
+		T* Spawn(const FVector& Location, FName Name)
+		{
+			FActorSpawnParameters Parameters;
+			Parameters.Name = Name;
+			const FRotator Rotation = FRotator::ZeroRotator;
+			return Cast<T>(World->SpawnActor(T::StaticClass(), &Location, &Rotation, Parameters));
+		}
+
+		/** A trigger box at the origin, half size 50. */
+		ACollisionBoxActor* SpawnTrigger()
+		{
+			ACollisionBoxActor* Trigger = Spawn<ACollisionBoxActor>(FVector::ZeroVector, FName("Trigger"));
+			Trigger->Box->SetCollisionProfileName(UCollisionProfile::Trigger_ProfileName);
+			return Trigger;
+		}
+
+		static TArray<FString> Journal() { return FCollisionTestJournal::Get(); }
+
+		UWorld* World = nullptr;
+	};
+
+	const TArray<FString> BeginEvents = {
+		TEXT("Mover:ComponentBegin:Trigger"), TEXT("Trigger:ComponentBegin:Mover"),
+		TEXT("Mover:ActorBegin:Trigger"), TEXT("Trigger:ActorBegin:Mover"),
+	};
+	const TArray<FString> EndEvents = {
+		TEXT("Mover:ComponentEnd:Trigger"), TEXT("Trigger:ComponentEnd:Mover"),
+		TEXT("Mover:ActorEnd:Trigger"), TEXT("Trigger:ActorEnd:Mover"),
+	};
+}
+
+TEST_F(CollisionOverlapTest, ShapeMovingThroughTriggerBeginsOnEntryAndEndsOnExit)
+{
+	SpawnTrigger();
+	ACollisionSphereActor* Mover = Spawn<ACollisionSphereActor>(FVector(-200.f, 0.f, 0.f), FName("Mover"));
+	ASSERT_TRUE(Journal().IsEmpty());
+
+	// The sphere (radius 10) touches the box (half size 50) from x = -60 to x = 60.
+	float EnteredAt = 1.e6f;
+	float LeftAt = 1.e6f;
+	for (float X = -180.f; X <= 200.f; X += 20.f)
+	{
+		const int32 Before = Journal().Num();
+		Mover->SetActorLocation(FVector(X, 0.f, 0.f));
+		if (Journal().Num() > Before && EnteredAt > 1.e5f)
+		{
+			EnteredAt = X;
+		}
+		else if (Journal().Num() > Before)
+		{
+			LeftAt = X;
+		}
+	}
+	EXPECT_FLOAT_EQ(EnteredAt, -60.f);
+	EXPECT_FLOAT_EQ(LeftAt, 80.f);
+	TArray<FString> Expected = BeginEvents;
+	Expected.Append(EndEvents);
+	EXPECT_EQ(Journal(), Expected);
+	EXPECT_FALSE(Mover->bLastOverlapFromSweep);
+	EXPECT_EQ(Mover->LastOverlapSweep.GetActor(), nullptr) << "a teleporting begin carries an empty sweep result";
+}
+
+TEST_F(CollisionOverlapTest, EverySwitchThatTakesCollisionAwayEndsOverlapsAndGivingItBackBeginsThem)
+{
+	struct FCase
+	{
+		const char* Name;
+		TFunction<void(ACollisionSphereActor*)> Off;
+		TFunction<void(ACollisionSphereActor*)> On;
+	};
+	const FCase Cases[] = {
+		{ "actor switch", [](ACollisionSphereActor* A) { A->SetActorEnableCollision(false); }, [](ACollisionSphereActor* A) { A->SetActorEnableCollision(true); } },
+		{ "collision mode", [](ACollisionSphereActor* A) { A->Sphere->SetCollisionEnabled(ECollisionEnabled::NoCollision); }, [](ACollisionSphereActor* A) { A->Sphere->SetCollisionEnabled(ECollisionEnabled::QueryOnly); } },
+		{ "profile", [](ACollisionSphereActor* A) { A->Sphere->SetCollisionProfileName(UCollisionProfile::NoCollision_ProfileName); }, [](ACollisionSphereActor* A) { A->Sphere->SetCollisionProfileName(UCollisionProfile::OverlapAllDynamic_ProfileName); } },
+		{ "response", [](ACollisionSphereActor* A) { A->Sphere->SetCollisionResponseToChannel(ECC_WorldDynamic, ECR_Ignore); }, [](ACollisionSphereActor* A) { A->Sphere->SetCollisionResponseToChannel(ECC_WorldDynamic, ECR_Overlap); } },
+		{ "overlap events", [](ACollisionSphereActor* A) { A->Sphere->SetGenerateOverlapEvents(false); }, [](ACollisionSphereActor* A) { A->Sphere->SetGenerateOverlapEvents(true); } },
+		{ "size", [](ACollisionSphereActor* A) { A->Sphere->SetSphereRadius(1.f); A->SetActorLocation(FVector(-55.f, 0.f, 0.f)); }, [](ACollisionSphereActor* A) { A->Sphere->SetSphereRadius(10.f); } },
+	};
+	for (const FCase& Case : Cases)
+	{
+		ACollisionBoxActor* Trigger = SpawnTrigger();
+		ACollisionSphereActor* Mover = Spawn<ACollisionSphereActor>(FVector(-55.f, 0.f, 0.f), FName("Mover"));
+		ASSERT_EQ(Journal(), BeginEvents) << Case.Name << ": a spawn inside the trigger begins at its end";
+		FCollisionTestJournal::Reset();
+
+		Case.Off(Mover);
+		EXPECT_EQ(Journal(), EndEvents) << Case.Name;
+		EXPECT_FALSE(Trigger->IsOverlappingActor(Mover)) << Case.Name;
+		FCollisionTestJournal::Reset();
+
+		Case.On(Mover);
+		EXPECT_EQ(Journal(), BeginEvents) << Case.Name;
+		TArray<AActor*> Overlapping;
+		Trigger->GetOverlappingActors(Overlapping);
+		EXPECT_EQ(Overlapping, TArray<AActor*>({ Mover })) << Case.Name;
+
+		ResetWorld();
+	}
+}
+
+TEST_F(CollisionOverlapTest, PairResponseDecidesOverlap)
+{
+	struct FCase
+	{
+		ECollisionResponse MoverToWorldDynamic;
+		bool bMoverBlocksToo;
+		bool bOverlaps;
+	};
+	// The trigger overlaps every channel; the mover's answer to the trigger's object type decides, and a pair that
+	// blocks never overlaps.
+	const FCase Cases[] = {
+		{ ECR_Overlap, false, true },
+		{ ECR_Block, false, true },
+		{ ECR_Ignore, false, false },
+		{ ECR_Block, true, false },
+	};
+	for (const FCase& Case : Cases)
+	{
+		ACollisionBoxActor* Trigger = SpawnTrigger();
+		if (Case.bMoverBlocksToo)
+		{
+			Trigger->Box->SetCollisionResponseToAllChannels(ECR_Block);
+		}
+		ACollisionSphereActor* Mover = Spawn<ACollisionSphereActor>(FVector(-300.f, 0.f, 0.f), FName("Mover"));
+		Mover->Sphere->SetCollisionResponseToChannel(ECC_WorldDynamic, Case.MoverToWorldDynamic);
+		Mover->SetActorLocation(FVector::ZeroVector);
+		EXPECT_EQ(Trigger->IsOverlappingActor(Mover), Case.bOverlaps) << int32(Case.MoverToWorldDynamic) << " " << Case.bMoverBlocksToo;
+		EXPECT_EQ(Mover->Sphere->IsOverlappingComponent(Trigger->Box), Case.bOverlaps);
+		ResetWorld();
+	}
+}
+
+TEST_F(CollisionOverlapTest, SweepBeginsOverlapsAlongThePathAndEndsThemAtTheEnd)
+{
+	SpawnTrigger();
+	ACollisionSphereActor* Mover = Spawn<ACollisionSphereActor>(FVector(-200.f, 0.f, 0.f), FName("Mover"));
+	FHitResult Hit;
+	Mover->SetActorLocation(FVector(200.f, 0.f, 0.f), true, &Hit);
+
+	EXPECT_FALSE(Hit.bBlockingHit);
+	EXPECT_NEAR(Mover->GetActorLocation().X, 200.f, 1.e-3f) << "an overlap does not stop a sweep";
+	TArray<FString> Expected = BeginEvents;
+	Expected.Append(EndEvents);
+	EXPECT_EQ(Journal(), Expected);
+	EXPECT_TRUE(Mover->bLastOverlapFromSweep);
+	EXPECT_EQ(Mover->LastOverlapSweep.GetActor()->GetName(), TEXT("Trigger"));
+	EXPECT_NEAR(Mover->LastOverlapSweep.Location.X, -60.f, 0.5f) << "the sphere's centre where it met the trigger";
+}
+
+TEST_F(CollisionOverlapTest, SweepStopsShortOfWallAndRaisesHitsOnBothSides)
+{
+	ACollisionBoxActor* Wall = Spawn<ACollisionBoxActor>(FVector::ZeroVector, FName("Wall"));
+	ACollisionSphereActor* Mover = Spawn<ACollisionSphereActor>(FVector(-200.f, 0.f, 0.f), FName("Mover"));
+	Mover->Sphere->SetCollisionProfileName(UCollisionProfile::BlockAllDynamic_ProfileName);
+
+	FHitResult Hit;
+	Mover->SetActorLocation(FVector(200.f, 0.f, 0.f), true, &Hit);
+
+	ASSERT_TRUE(Hit.bBlockingHit);
+	EXPECT_EQ(Hit.GetActor(), Wall);
+	EXPECT_FALSE(Hit.bStartPenetrating);
+	EXPECT_NEAR(Hit.ImpactPoint.X, -50.f, 0.5f);
+	EXPECT_NEAR(Hit.ImpactNormal.X, -1.f, 1.e-3f);
+	EXPECT_NEAR(Mover->GetActorLocation().X, -60.f, 0.5f);
+	EXPECT_LT(Mover->GetActorLocation().X, -60.f) << "stops just short of the wall";
+	EXPECT_NEAR(Hit.Time, (Mover->GetActorLocation().X + 200.f) / 400.f, 1.e-4f);
+	const TArray<FString> Expected = {
+		TEXT("Mover:ActorHit:Wall"), TEXT("Mover:ComponentHit:Wall"),
+		TEXT("Wall:ActorHit:Mover"), TEXT("Wall:ComponentHit:Mover"),
+	};
+	EXPECT_EQ(Journal(), Expected);
+	EXPECT_NEAR(Wall->LastHit.ImpactNormal.X, 1.f, 1.e-3f) << "the hit side sees the normals negated";
+	EXPECT_EQ(Wall->LastNormalImpulse, FVector::ZeroVector);
+	EXPECT_FALSE(Mover->Sphere->IsOverlappingComponent(Wall->Box));
+
+	// Moving on out of the wall's way is not blocked.
+	FCollisionTestJournal::Reset();
+	Mover->SetActorLocation(FVector(-60.f, 0.f, 200.f), true, &Hit);
+	EXPECT_FALSE(Hit.bBlockingHit);
+	EXPECT_TRUE(Journal().IsEmpty());
+}
+
+TEST_F(CollisionOverlapTest, LevelLoadRecordsOverlapsWithoutEvents)
+{
+	FString Error;
+	AActor* Trigger = World->CreatePlacedActor(ACollisionBoxActor::StaticClass(), FName("Trigger"), Error);
+	AActor* Mover = World->CreatePlacedActor(ACollisionSphereActor::StaticClass(), FName("Mover"), Error);
+	ASSERT_TRUE(Trigger && Mover) << *Error;
+	Cast<ACollisionBoxActor>(Trigger)->Box->SetCollisionProfileName(UCollisionProfile::Trigger_ProfileName);
+	Mover->SetActorLocation(FVector(30.f, 0.f, 0.f));
+	World->InitializePlacedActors();
+
+	EXPECT_TRUE(Journal().IsEmpty());
+	EXPECT_TRUE(Trigger->IsOverlappingActor(Mover));
+	EXPECT_TRUE(Mover->IsOverlappingActor(Trigger));
+}
+
+TEST_F(CollisionOverlapTest, DestroyEndsOverlapsOnBothSidesAndHandlersMayDestroy)
+{
+	SpawnTrigger();
+	ACollisionSphereActor* Mover = Spawn<ACollisionSphereActor>(FVector(-200.f, 0.f, 0.f), FName("Mover"));
+	Mover->SetActorLocation(FVector::ZeroVector);
+	FCollisionTestJournal::Reset();
+	Mover->Destroy();
+	EXPECT_EQ(Journal(), EndEvents);
+
+	// A begin handler that destroys its own actor: the rest of the dispatch skips it safely.
+	FCollisionTestJournal::Reset();
+	ACollisionSphereActor* Doomed = Spawn<ACollisionSphereActor>(FVector(-200.f, 0.f, 0.f), FName("Doomed"));
+	Doomed->bDestroyOnBeginOverlap = true;
+	Doomed->SetActorLocation(FVector::ZeroVector);
+	EXPECT_TRUE(Doomed->IsPendingKill());
+	ASSERT_GE(Journal().Num(), 1);
+	EXPECT_EQ(Journal()[0], TEXT("Doomed:ComponentBegin:Trigger"));
+	EXPECT_TRUE(Journal().Contains(TEXT("Doomed:ComponentEnd:Trigger")));
+}
+
+TEST_F(CollisionOverlapTest, HandlersMayMoveOthersIntoOverlaps)
+{
+	ACollisionBoxActor* Trigger = SpawnTrigger();
+	ACollisionSphereActor* Mover = Spawn<ACollisionSphereActor>(FVector(0.f, -200.f, 0.f), FName("Mover"));
+	ACollisionSphereActor* Pushed = Spawn<ACollisionSphereActor>(FVector(0.f, 300.f, 0.f), FName("Pushed"));
+	ACollisionSphereActor* Bystander = Spawn<ACollisionSphereActor>(FVector(0.f, -400.f, 0.f), FName("Bystander"));
+	Mover->AttachToComponent(Bystander->Sphere, FAttachmentTransformRules::KeepWorldTransform);
+	Mover->MoveOnBeginOverlap = Pushed;
+	Mover->MoveOnBeginOverlapTo = FVector(0.f, 20.f, 0.f);
+
+	// The bystander carries the mover into the trigger; the mover's handler sweeps another actor in meanwhile.
+	Bystander->SetActorLocation(FVector(0.f, -200.f, 0.f), true);
+	EXPECT_TRUE(Mover->GetActorLocation().Equals(FVector::ZeroVector, 1.e-3f));
+	EXPECT_TRUE(Mover->IsOverlappingActor(Trigger));
+	EXPECT_TRUE(Pushed->IsOverlappingActor(Trigger));
+	EXPECT_TRUE(Journal().Contains(TEXT("Pushed:ComponentBegin:Trigger")));
+	EXPECT_TRUE(Journal().Contains(TEXT("Pushed:ComponentBegin:Mover"))) << "the pushed sphere ends touching the mover";
+	EXPECT_FALSE(Journal().Contains(TEXT("Bystander:ComponentBegin:Mover"))) << "what a sweeping component carries is not in its way";
+}
