@@ -352,15 +352,19 @@ void USceneComponent::MoveTo(const FTransform& NewWorld, bool bSweep, FHitResult
 void USceneComponent::PropagateTransformUpdate(ETeleportType Teleport)
 {
 	OnUpdateTransform(EUpdateTransformFlags::None, Teleport);
-	if (AttachChildren.IsEmpty())
+	PropagateTransformUpdateToChildren(Teleport);
+}
+
+void USceneComponent::PropagateTransformUpdateToChildren(ETeleportType Teleport)
+{
+	// Depth first over the live lists, re-reading their size: a handler may re-parent or destroy a child.
+	for (int32 Index = 0; Index < AttachChildren.Num(); ++Index)
 	{
-		return;
-	}
-	TArray<USceneComponent*> Descendants;
-	GetChildrenComponents(true, Descendants);
-	for (USceneComponent* Child : Descendants)
-	{
-		Child->OnUpdateTransform(EUpdateTransformFlags::PropagateFromParent, Teleport);
+		if (USceneComponent* Child = AttachChildren[Index])
+		{
+			Child->OnUpdateTransform(EUpdateTransformFlags::PropagateFromParent, Teleport);
+			Child->PropagateTransformUpdateToChildren(Teleport);
+		}
 	}
 }
 

@@ -181,6 +181,8 @@ protected:
 	virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit, ETeleportType Teleport);
 	/** Tells this component and its descendants that their world transforms changed. */
 	void PropagateTransformUpdate(ETeleportType Teleport);
+	/** The same for the descendants only, without allocating. */
+	void PropagateTransformUpdateToChildren(ETeleportType Teleport);
 	/** False (with a warning) for a registered static component during play. */
 	bool CheckStaticMobilityAllowsMove() const;
 	/** The parent's transform at the attach socket, identity when unattached. */

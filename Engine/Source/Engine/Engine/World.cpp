@@ -328,7 +328,8 @@ bool UWorld::IsActorPendingInBeginPlayPass(const AActor* Actor) const
 	{
 		return false;
 	}
-	for (int32 Index = BeginPlayPassIndex + 1; Index < PersistentLevel->Actors.Num(); ++Index)
+	// From the end: actors finishing their spawn during the pass were almost always just appended.
+	for (int32 Index = PersistentLevel->Actors.Num() - 1; Index > BeginPlayPassIndex; --Index)
 	{
 		if (PersistentLevel->Actors[Index] == Actor)
 		{
@@ -386,7 +387,7 @@ int32 UWorld::AddPhaseHook(EWorldPhase Phase, TFunction<void(float DeltaSeconds)
 	FPhaseHook Entry;
 	Entry.Handle = NextPhaseHookHandle++;
 	Entry.Phase = Phase;
-	Entry.Hook = std::move(Hook);
+	Entry.Hook = std::make_shared<TFunction<void(float)>>(std::move(Hook));
 	PhaseHooks.Add(std::move(Entry));
 	return PhaseHooks.Last().Handle;
 }
@@ -397,7 +398,7 @@ void UWorld::RemovePhaseHook(int32 Handle)
 	{
 		if (Entry.Handle == Handle)
 		{
-			Entry.Hook = nullptr;
+			Entry.Hook.reset();
 		}
 	}
 }
@@ -410,8 +411,8 @@ void UWorld::RunPhase(EWorldPhase Phase, float DeltaSeconds)
 	{
 		if (PhaseHooks[Index].Phase == Phase && PhaseHooks[Index].Hook)
 		{
-			const TFunction<void(float)> Hook = PhaseHooks[Index].Hook;
-			Hook(DeltaSeconds);
+			const TSharedPtr<TFunction<void(float)>> Hook = PhaseHooks[Index].Hook;
+			(*Hook)(DeltaSeconds);
 		}
 	}
 	PhaseHooks.RemoveAll([](const FPhaseHook& Entry) { return !Entry.Hook; });

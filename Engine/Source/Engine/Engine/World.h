@@ -247,7 +247,8 @@ private:
 	{
 		int32 Handle = 0;
 		EWorldPhase Phase = EWorldPhase::Input;
-		TFunction<void(float)> Hook;
+		/** Shared so that a running hook survives its own removal without copying the callable every frame. */
+		TSharedPtr<TFunction<void(float)>> Hook;
 	};
 	void RunPhase(EWorldPhase Phase, float DeltaSeconds);
 	void CompactActorList();
