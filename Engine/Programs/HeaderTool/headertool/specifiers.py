@@ -157,9 +157,9 @@ def function_flags(f):
         flags.append('FUNC_Native')
         if not f.is_virtual:
             flags.append('FUNC_Final')
-    for spec, flag in (('blueprintauthorityonly', 'FUNC_BlueprintAuthorityOnly'),
+    for name, flag in (('blueprintauthorityonly', 'FUNC_BlueprintAuthorityOnly'),
                        ('blueprintcosmetic', 'FUNC_BlueprintCosmetic'), ('exec', 'FUNC_Exec')):
-        if spec in f.specs:
+        if name in f.specs:
             flags.append(flag)
     if f.is_static:
         flags.append('FUNC_Static')
