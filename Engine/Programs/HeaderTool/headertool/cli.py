@@ -4,8 +4,8 @@ Reads the reflection markers (UCLASS, USTRUCT, UENUM, UINTERFACE, UPROPERTY, UFU
 DECLARE_DYNAMIC_*DELEGATE* macros) of one module's headers and writes:
   <Header>.generated.h   the per-class bodies that GENERATED_BODY expands to
   <Module>.gen.<N>.cpp   registration code, the headers spread over a fixed number of shards
-The headers of the modules it depends on are read for their classes only: a property that points to a class
-instanced by default there (a component) is marked as an instanced reference.
+The headers of the modules it depends on are read for their classes only, so that a property pointing to a class
+instanced by default (a component), here or there, is marked as an instanced reference.
 Files are rewritten only when their content changes. A marker that cannot be parsed is an error naming the header
 and line, and the tool exits with status 1.
 """
