@@ -6,6 +6,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND CM_WARNINGS -Wno-restrict)
 endif()
 set(CM_HEADER_TOOL ${CMAKE_SOURCE_DIR}/Engine/Programs/HeaderTool/HeaderTool.py)
+# Every file of the header tool, so that editing any of them generates again.
+file(GLOB_RECURSE CM_HEADER_TOOL_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Engine/Programs/HeaderTool/*.py)
 set(CM_GENERATED_ROOT ${CMAKE_BINARY_DIR}/Generated)
 set(CM_GENERATED_SHARDS 6)
 
@@ -19,6 +21,19 @@ function(cm_add_module NAME)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(SORT headers)
   list(SORT sources)
+
+  # The reflected modules below this one (their header lists and headers): the header tool reads their classes to
+  # tell which properties refer to classes instanced by default.
+  set(below_lists)
+  set(below_headers)
+  foreach(dep ${M_DEPS})
+    get_property(lists GLOBAL PROPERTY CM_REFLECTED_HEADER_LISTS_${dep})
+    get_property(dep_headers GLOBAL PROPERTY CM_REFLECTED_HEADERS_${dep})
+    list(APPEND below_lists ${lists})
+    list(APPEND below_headers ${dep_headers})
+  endforeach()
+  list(REMOVE_DUPLICATES below_lists)
+  list(REMOVE_DUPLICATES below_headers)
 
   set(generated_sources)
   if(M_PACKAGE)
@@ -42,12 +57,18 @@ function(cm_add_module NAME)
       COMMAND ${Python3_EXECUTABLE} ${CM_HEADER_TOOL}
               --module ${NAME} --package ${M_PACKAGE} --root ${dir}
               --headers ${header_list} --out ${gen_dir} --shards ${CM_GENERATED_SHARDS}
-      DEPENDS ${headers} ${header_list} ${CM_HEADER_TOOL}
+              --dependency-headers ${below_lists}
+      DEPENDS ${headers} ${header_list} ${below_headers} ${below_lists} ${CM_HEADER_TOOL_FILES}
       COMMENT "Generating reflection for ${NAME}"
       VERBATIM)
     set_source_files_properties(${generated_sources} PROPERTIES COMPILE_OPTIONS "-Wno-invalid-offsetof")
     add_custom_target(${NAME}_Reflection DEPENDS ${generated_sources} ${generated_headers})
+    list(APPEND below_lists ${header_list})
+    list(APPEND below_headers ${headers})
   endif()
+  # What the modules above this one read: this module's headers and those below it.
+  set_property(GLOBAL PROPERTY CM_REFLECTED_HEADER_LISTS_${NAME} ${below_lists})
+  set_property(GLOBAL PROPERTY CM_REFLECTED_HEADERS_${NAME} ${below_headers})
 
   add_library(${NAME} STATIC ${sources} ${headers} ${generated_sources})
   target_include_directories(${NAME} PUBLIC ${dir})

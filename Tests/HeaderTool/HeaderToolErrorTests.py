@@ -48,6 +48,18 @@ class HeaderToolErrors(unittest.TestCase):
                 self.assertIn(f'{header}:{line}: error:', proc.stderr)
                 self.assertIn(message, proc.stderr)
 
+    def test_a_header_that_cannot_be_read_is_named(self):
+        with tempfile.TemporaryDirectory() as root:
+            missing = os.path.join(root, 'Missing.h')
+            listing = os.path.join(root, 'Headers.txt')
+            with open(listing, 'w') as f:
+                f.write(missing + '\n')
+            proc = subprocess.run([sys.executable, TOOL, '--module', 'Bad', '--package', '/Script/Bad', '--root', root,
+                                   '--headers', listing, '--out', os.path.join(root, 'out')], capture_output=True, text=True)
+            self.assertEqual(proc.returncode, 1)
+            self.assertIn(f'{missing}:1: error: cannot read the file', proc.stderr)
+            self.assertNotIn('Traceback', proc.stderr)
+
     def test_a_good_header_generates_code(self):
         proc, _ = self.run_tool('UCLASS()\nclass UGood : public UObject\n{\n\tGENERATED_BODY()\n};\n')
         self.assertEqual(proc.returncode, 0, proc.stderr)
