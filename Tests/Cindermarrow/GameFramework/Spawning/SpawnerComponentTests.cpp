@@ -139,6 +139,21 @@ TEST_F(SpawnerComponentTest, AllDestroyedIsHeardOncePerListener)
 	EXPECT_EQ(Spawner->AllDestroyedHeard, 2);
 }
 
+TEST_F(SpawnerComponentTest, AReturnLowersOnlyAPositiveCountAndChecksOnlyOnceDone)
+{
+	USpawnerComponent* Component = Spawner->SpawnerComponent;
+	Component->ActorsInSceneByInstruction.Add(0, 1);
+	Component->ActorsInSceneByInstruction.Add(1, 0);
+	Component->NotifySpawnedActorReturned(3);
+	EXPECT_FALSE(Component->ActorsInSceneByInstruction.Contains(3)) << "an instruction without a count gets none";
+	Component->NotifySpawnedActorReturned(1);
+	EXPECT_EQ(Component->GetActorsInSceneByInstruction(1), 0);
+	Component->NotifySpawnedActorReturned(0);
+	EXPECT_EQ(Component->GetActorsInSceneByInstruction(0), 0);
+	EXPECT_FALSE(Component->bAllSpawnedActorsDestroyed) << "nothing is checked before the owner has finished";
+	EXPECT_EQ(Spawner->AllDestroyedHeard, 0);
+}
+
 TEST_F(SpawnerComponentTest, WithoutAPoolManagerNothingSpawns)
 {
 	APoolManager::Instance->Destroy();
