@@ -11,9 +11,14 @@ file(GLOB_RECURSE CM_HEADER_TOOL_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Eng
 set(CM_GENERATED_ROOT ${CMAKE_BINARY_DIR}/Generated)
 set(CM_GENERATED_SHARDS 6)
 
-# cm_add_module(Name DIR dir [PACKAGE /Script/Name] [DEPS target...] [PRIVATE_DEPS target...])
-# Globs the module's headers and sources, runs the header tool when PACKAGE is given, and builds a static library
-# whose include root is the module folder.
+# cm_add_module(Name DIR dir [PACKAGE /Script/Name] [DEPS module...] [PRIVATE_DEPS target...])
+# Globs the module's headers and sources, runs the header tool when PACKAGE is given, and compiles them as an object
+# library whose include root is the module folder.
+#
+# The module graph is DEPS, and only DEPS: a module links the modules it depends on, which gives it their include
+# roots (and theirs, transitively) and carries their third-party libraries (PRIVATE_DEPS) on to every program. Linking
+# a module never adds its objects anywhere: only a program takes objects, those of every module, once
+# (cm_link_runtime), because static registration lives in objects that nothing else references.
 function(cm_add_module NAME)
   cmake_parse_arguments(M "" "DIR;PACKAGE" "DEPS;PRIVATE_DEPS" ${ARGN})
   set(dir ${CMAKE_SOURCE_DIR}/${M_DIR})
@@ -70,28 +75,24 @@ function(cm_add_module NAME)
   set_property(GLOBAL PROPERTY CM_REFLECTED_HEADER_LISTS_${NAME} ${below_lists})
   set_property(GLOBAL PROPERTY CM_REFLECTED_HEADERS_${NAME} ${below_headers})
 
-  add_library(${NAME} STATIC ${sources} ${headers} ${generated_sources})
+  add_library(${NAME} OBJECT ${sources} ${headers} ${generated_sources})
   target_include_directories(${NAME} PUBLIC ${dir})
   if(M_PACKAGE)
     target_include_directories(${NAME} PUBLIC ${CM_GENERATED_ROOT}/${NAME})
   endif()
   target_compile_options(${NAME} PRIVATE ${CM_WARNINGS})
-  # Modules see the headers of the modules they depend on; programs link every module once (cm_link_runtime),
-  # whole, because static registration lives in objects nothing else references.
+  target_link_libraries(${NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+  # The generated headers of the modules depended on exist before this module compiles.
   foreach(dep ${M_DEPS})
-    target_include_directories(${NAME} PUBLIC $<TARGET_PROPERTY:${dep},INTERFACE_INCLUDE_DIRECTORIES>)
     if(TARGET ${dep}_Reflection)
       add_dependencies(${NAME} ${dep}_Reflection)
     endif()
   endforeach()
-  target_link_libraries(${NAME} PRIVATE ${M_PRIVATE_DEPS})
   set_property(GLOBAL APPEND PROPERTY CM_RUNTIME_MODULES_PROP ${NAME})
 endfunction()
 
-# Links a program against every module, keeping each module's static registration objects.
+# Links every module's objects into a program, once each, with their include roots and third-party libraries.
 function(cm_link_runtime TARGET)
   get_property(modules GLOBAL PROPERTY CM_RUNTIME_MODULES_PROP)
-  foreach(module ${modules})
-    target_link_libraries(${TARGET} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>")
-  endforeach()
+  target_link_libraries(${TARGET} PRIVATE ${modules})
 endfunction()

@@ -10,7 +10,7 @@ class CINDERMARROW_API UCindermarrowGameInstance : public UGameInstance
 	GENERATED_BODY()
 
 public:
-	/** Sets the class defaults; touches no world, service or asset. */
+	/** Starts the first level at the "Graveyard" player start. */
 	UCindermarrowGameInstance();
 
 	/** Tag of the player start at which the next level begins. */

@@ -24,7 +24,7 @@ class CINDERMARROW_API ACindermarrowGameModeBase : public AGameModeBase
 	GENERATED_BODY()
 
 public:
-	/** Sets the class defaults and turns seamless travel on; touches no world, service or asset. */
+	/** Turns seamless travel on. */
 	ACindermarrowGameModeBase();
 
 	// Services spawned at begin play, in this order

@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/World.h"
+#include "Support/BareWorld.h"
 #include "Support/LogCapture.h"
 
 class AGameModeBase;
@@ -32,7 +33,7 @@ class FTestWorld
 {
 public:
 	/** The runner's fixed frame. */
-	static constexpr float FrameSeconds = 1.f / 90.f;
+	static constexpr float FrameSeconds = FBareWorld::FrameSeconds;
 
 	explicit FTestWorld(const FTestWorldOptions& Options = FTestWorldOptions());
 	~FTestWorld();

@@ -8,6 +8,7 @@
 #include "Core/Pool/PoolManager.h"
 #include "Engine/World.h"
 #include "Sound/SoundBase.h"
+#include "Support/BareWorld.h"
 #include "UObject/UObjectGlobals.h"
 
 #include "PoolTestTypes.h"
@@ -18,16 +19,9 @@ namespace
 {
 	const FVector Parked(1000000.f, 1000000.f, 1000000.f);
 
-	class PoolTest : public ::testing::Test
+	class PoolTest : public FBareWorldTest
 	{
 	protected:
-		void SetUp() override
-		{
-			World = UWorld::CreateWorld(FName("PoolTestMap"), 1);
-			World->BeginPlay();
-		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
-
 		/** A pool manager with one pool per (class, size), begun play and registered. */
 		APoolManager* MakeManager(std::initializer_list<std::pair<UClass*, int32>> Pools)
 		{
@@ -52,8 +46,6 @@ namespace
 			}
 			return Count;
 		}
-
-		UWorld* World = nullptr;
 	};
 }
 

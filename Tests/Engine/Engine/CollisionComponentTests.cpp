@@ -10,6 +10,7 @@
 #include "Engine/CollisionProfile.h"
 #include "Engine/TriggerBox.h"
 #include "Engine/World.h"
+#include "Support/BareWorld.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/Volume.h"
 #include "UObject/UObjectGlobals.h"
@@ -18,17 +19,8 @@
 
 namespace
 {
-	class CollisionComponentTest : public ::testing::Test
+	class CollisionComponentTest : public FBareWorldTest
 	{
-	protected:
-		void SetUp() override
-		{
-			World = UWorld::CreateWorld(FName("CollisionComponentMap"), 1);
-			World->BeginPlay();
-		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
-
-		UWorld* World = nullptr;
 	};
 }
 

@@ -5,35 +5,19 @@
 
 #include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
+#include "Support/BareWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	class CollisionOverlapTest : public ::testing::Test
+	class CollisionOverlapTest : public FBareWorldTest
 	{
 	protected:
 		void SetUp() override
 		{
 			FCollisionTestJournal::Reset();
-			World = UWorld::CreateWorld(FName("CollisionOverlapMap"), 1);
-			World->BeginPlay();
-		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
-		/** A fresh world, so the next case can reuse the actor names. */
-		void ResetWorld()
-		{
-			TearDown();
-			SetUp();
-		}
-
-		template <typename T>
-		T* Spawn(const FVector& Location, FName Name)
-		{
-			FActorSpawnParameters Parameters;
-			Parameters.Name = Name;
-			const FRotator Rotation = FRotator::ZeroRotator;
-			return Cast<T>(World->SpawnActor(T::StaticClass(), &Location, &Rotation, Parameters));
+			FBareWorldTest::SetUp();
 		}
 
 		/** A trigger box at the origin, half size 50. */
@@ -45,8 +29,6 @@ namespace
 		}
 
 		static TArray<FString> Journal() { return FCollisionTestJournal::Get(); }
-
-		UWorld* World = nullptr;
 	};
 
 	const TArray<FString> BeginEvents = {

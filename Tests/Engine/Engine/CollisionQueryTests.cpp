@@ -5,21 +5,15 @@
 
 #include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
+#include "Support/BareWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	class CollisionQueryTest : public ::testing::Test
+	class CollisionQueryTest : public FBareWorldTest
 	{
 	protected:
-		void SetUp() override
-		{
-			World = UWorld::CreateWorld(FName("CollisionQueryMap"), 1);
-			World->BeginPlay();
-		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
-
 		/** A box of half size 50 at X, answering the Camera channel as given. */
 		ACollisionBoxActor* SpawnBox(float X, ECollisionResponse CameraResponse = ECR_Block)
 		{
@@ -28,8 +22,6 @@ namespace
 			Box->Box->SetCollisionResponseToChannel(ECC_Camera, CameraResponse);
 			return Box;
 		}
-
-		UWorld* World = nullptr;
 	};
 
 	const FVector Start(-500.f, 0.f, 0.f);

@@ -7,31 +7,14 @@
 #include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "Kismet/KismetSystemLibrary.h"
+#include "Support/BareWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	class CollisionTrajectoryTest : public ::testing::Test
+	class CollisionTrajectoryTest : public FBareWorldTest
 	{
-	protected:
-		void SetUp() override
-		{
-			World = UWorld::CreateWorld(FName("TrajectoryMap"), 1);
-			World->BeginPlay();
-		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
-
-		/** A floor whose top is at Z = 0. */
-		ACollisionBoxActor* SpawnFloor()
-		{
-			const FVector Location(0.f, 0.f, -50.f);
-			ACollisionBoxActor* Floor = Cast<ACollisionBoxActor>(World->SpawnActor(ACollisionBoxActor::StaticClass(), &Location));
-			Floor->Box->SetBoxExtent(FVector(5000.f, 5000.f, 50.f));
-			return Floor;
-		}
-
-		UWorld* World = nullptr;
 	};
 }
 
@@ -61,7 +44,7 @@ TEST_F(CollisionTrajectoryTest, PredictionStepsAtTheFrequencyAndCutsTheLastStep)
 
 TEST_F(CollisionTrajectoryTest, PredictionStopsAtTheFirstBlock)
 {
-	ACollisionBoxActor* Floor = SpawnFloor();
+	ACollisionBoxActor* Floor = SpawnFloor(5000.f);
 	struct FCase
 	{
 		const char* Name;
@@ -113,7 +96,7 @@ TEST_F(CollisionTrajectoryTest, SuggestedArcLandsOnTheTarget)
 
 TEST_F(CollisionTrajectoryTest, BlueprintLineTraceCanIgnoreItsCaller)
 {
-	ACollisionBoxActor* Floor = SpawnFloor();
+	ACollisionBoxActor* Floor = SpawnFloor(5000.f);
 	FHitResult Hit;
 	const TArray<AActor*> None;
 	EXPECT_TRUE(UKismetSystemLibrary::LineTraceSingle(Floor, FVector(0.f, 0.f, 100.f), FVector(0.f, 0.f, -100.f), TraceTypeQuery1, false, None, EDrawDebugTrace::None, Hit, false));

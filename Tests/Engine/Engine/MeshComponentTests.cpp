@@ -11,6 +11,7 @@
 #include "PhysicsEngine/PhysicsAsset.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "Support/BareWorld.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -57,16 +58,12 @@ namespace
 		return Mesh;
 	}
 
-	class MeshComponentTest : public ::testing::Test
+	class MeshComponentTest : public FBareWorldTest
 	{
 	protected:
-		void SetUp() override { World = UWorld::CreateWorld(FName("MeshTestMap"), 1); }
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
-
-		template <typename T>
-		T* Spawn(const FVector& Location, const FRotator& Rotation)
+		MeshComponentTest()
+			: FBareWorldTest({ .bBeginPlay = false })
 		{
-			return Cast<T>(World->SpawnActor(T::StaticClass(), &Location, &Rotation));
 		}
 
 		/** A scene component of Actor attached to Parent at Socket, keeping its relative transform. */
@@ -78,8 +75,6 @@ namespace
 			Child->RegisterComponent();
 			return Child;
 		}
-
-		UWorld* World = nullptr;
 	};
 }
 

@@ -8,34 +8,22 @@
 #include "GameFramework/WorldSettings.h"
 #include "PhysicsEngine/PhysScene.h"
 #include "PhysicsEngine/PhysicsHandleComponent.h"
+#include "Support/BareWorld.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	constexpr float Frame = 1.f / 90.f;
+	constexpr float Frame = FBareWorld::FrameSeconds;
 
-	class PhysicsBodyTest : public ::testing::Test
+	class PhysicsBodyTest : public FBareWorldTest
 	{
 	protected:
 		void SetUp() override
 		{
 			FCollisionTestJournal::Reset();
-			World = UWorld::CreateWorld(FName("PhysicsMap"), 1);
-			World->BeginPlay();
-		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
-
-		/** A static floor whose top is at Z = 0. */
-		ACollisionBoxActor* SpawnFloor()
-		{
-			const FVector Location(0.f, 0.f, -50.f);
-			ACollisionBoxActor* Floor = Cast<ACollisionBoxActor>(World->SpawnActor(ACollisionBoxActor::StaticClass(), &Location));
-			Floor->Box->SetBoxExtent(FVector(2000.f, 2000.f, 50.f));
-			Floor->Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
-			Floor->Box->SetMobility(EComponentMobility::Static);
-			return Floor;
+			FBareWorldTest::SetUp();
 		}
 
 		/** A simulating ball of radius 20 (mass from its volume). */
@@ -47,22 +35,12 @@ namespace
 			Ball->Sphere->SetSimulatePhysics(true);
 			return Ball;
 		}
-
-		void Tick(int32 Frames)
-		{
-			for (int32 Index = 0; Index < Frames; ++Index)
-			{
-				World->Tick(Frame);
-			}
-		}
-
-		UWorld* World = nullptr;
 	};
 }
 
 TEST_F(PhysicsBodyTest, FallingBodyComesToRestOnTheFloor)
 {
-	SpawnFloor();
+	SpawnFloor(2000.f, EComponentMobility::Static, UCollisionProfile::BlockAll_ProfileName);
 	ACollisionSphereActor* Ball = SpawnBall(FVector(0.f, 0.f, 300.f));
 	ASSERT_TRUE(Ball->Sphere->IsSimulatingPhysics());
 	const float ExpectedMass = FMath::Pow(4.f / 3.f * PI * 8000.f * 0.001f, 0.75f);
@@ -81,7 +59,7 @@ TEST_F(PhysicsBodyTest, FallingBodyComesToRestOnTheFloor)
 
 TEST_F(PhysicsBodyTest, RestingNotifiedBodyReportsAHitEveryStepWithTheImpulseItReceives)
 {
-	ACollisionBoxActor* Floor = SpawnFloor();
+	ACollisionBoxActor* Floor = SpawnFloor(2000.f, EComponentMobility::Static, UCollisionProfile::BlockAll_ProfileName);
 	ACollisionSphereActor* Ball = SpawnBall(FVector(0.f, 0.f, 21.f));
 	Tick(180);
 	ASSERT_NEAR(Ball->GetActorLocation().Z, 20.f, 1.f);
@@ -228,12 +206,8 @@ TEST_F(PhysicsBodyTest, BodyFallingBelowKillZIsDestroyed)
 TEST_F(PhysicsBodyTest, SteppingTheSameSceneTwiceGivesTheSameState)
 {
 	auto Run = [](uint32 Seed) {
-		UWorld* Run = UWorld::CreateWorld(FName("PhysicsDeterminismMap"), Seed);
-		Run->BeginPlay();
-		const FVector FloorLocation(0.f, 0.f, -50.f);
-		ACollisionBoxActor* Floor = Cast<ACollisionBoxActor>(Run->SpawnActor(ACollisionBoxActor::StaticClass(), &FloorLocation));
-		Floor->Box->SetBoxExtent(FVector(1000.f, 1000.f, 50.f));
-		Floor->Box->SetMobility(EComponentMobility::Static);
+		FBareWorld Run({ .MapName = TEXT("PhysicsDeterminismMap"), .Seed = Seed });
+		Run.SpawnFloor(1000.f, EComponentMobility::Static);
 		TArray<ACollisionSphereActor*> Balls;
 		for (int32 Index = 0; Index < 40; ++Index)
 		{
@@ -245,18 +219,13 @@ TEST_F(PhysicsBodyTest, SteppingTheSameSceneTwiceGivesTheSameState)
 			Ball->Sphere->SetPhysicsLinearVelocity(FVector(float(Index % 7) * 10.f, -float(Index % 4) * 12.f, 0.f));
 			Balls.Add(Ball);
 		}
-		for (int32 Step = 0; Step < 240; ++Step)
-		{
-			Run->Tick(Frame);
-		}
+		Run.Tick(240);
 		TArray<FVector> Positions;
 		for (const ACollisionSphereActor* Ball : Balls)
 		{
 			Positions.Add(Ball->GetActorLocation());
 		}
-		const uint64 Hash = Run->GetPhysicsScene()->HashState();
-		Run->DestroyWorld(EEndPlayReason::Quit);
-		return std::make_pair(Hash, Positions);
+		return std::make_pair(Run->GetPhysicsScene()->HashState(), Positions);
 	};
 	const auto First = Run(3);
 	const auto Second = Run(3);

@@ -6,21 +6,19 @@
 #include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
 #include "PhysicsEngine/PhysicsConstraintComponent.h"
+#include "Support/BareWorld.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	constexpr float Frame = 1.f / 90.f;
-
-	class PhysicsConstraintTest : public ::testing::Test
+	class PhysicsConstraintTest : public FBareWorldTest
 	{
 	protected:
 		void SetUp() override
 		{
-			World = UWorld::CreateWorld(FName("ConstraintMap"), 1);
-			World->BeginPlay();
+			FBareWorldTest::SetUp();
 			const FVector Location(0.f, 0.f, 600.f);
 			Anchor = Cast<ACollisionBoxActor>(World->SpawnActor(ACollisionBoxActor::StaticClass(), &Location));
 			Anchor->Box->SetBoxExtent(FVector(5.f));
@@ -29,7 +27,6 @@ namespace
 			Constraint->SetupAttachment(Anchor->Box);
 			Constraint->RegisterComponent();
 		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
 
 		ACollisionSphereActor* SpawnBall(const FVector& Location)
 		{
@@ -39,15 +36,6 @@ namespace
 			return Ball;
 		}
 
-		void Tick(int32 Frames)
-		{
-			for (int32 Index = 0; Index < Frames; ++Index)
-			{
-				World->Tick(Frame);
-			}
-		}
-
-		UWorld* World = nullptr;
 		ACollisionBoxActor* Anchor = nullptr;
 		UPhysicsConstraintComponent* Constraint = nullptr;
 	};

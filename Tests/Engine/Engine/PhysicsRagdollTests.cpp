@@ -9,6 +9,7 @@
 #include "Engine/World.h"
 #include "PhysicsEngine/PhysScene.h"
 #include "PhysicsEngine/PhysicsAsset.h"
+#include "Support/BareWorld.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -16,8 +17,6 @@
 
 namespace
 {
-	constexpr float Frame = 1.f / 90.f;
-
 	/** A two-bone mesh: "pelvis" at the origin and "spine" 50 cm above it, each with a capsule body. */
 	USkeletalMesh* MakeTwoBoneMesh(UObject* Outer)
 	{
@@ -57,18 +56,15 @@ namespace
 
 TEST(PhysicsRagdoll, SimulatingMeshFallsAsJoinedBodiesThatItsBonesFollow)
 {
-	UWorld* World = UWorld::CreateWorld(FName("RagdollMap"), 1);
-	World->BeginPlay();
-	const FVector FloorLocation(0.f, 0.f, -50.f);
-	ACollisionBoxActor* Floor = Cast<ACollisionBoxActor>(World->SpawnActor(ACollisionBoxActor::StaticClass(), &FloorLocation));
-	Floor->Box->SetBoxExtent(FVector(1000.f, 1000.f, 50.f));
+	FBareWorld World;
+	World.SpawnFloor();
 
 	const FVector Location(0.f, 0.f, 200.f);
 	AActor* Actor = World->SpawnActor(AActor::StaticClass(), &Location);
 	USkeletalMeshComponent* Mesh = NewObject<USkeletalMeshComponent>(Actor, FName("Mesh"));
 	Actor->SetRootComponent(Mesh);
 	Mesh->SetWorldLocation(Location);
-	Mesh->SetSkeletalMesh(MakeTwoBoneMesh(World));
+	Mesh->SetSkeletalMesh(MakeTwoBoneMesh(World.Get()));
 	Mesh->RegisterComponent();
 	Mesh->SetCollisionProfileName(UCollisionProfile::Ragdoll_ProfileName);
 	Mesh->SetSimulatePhysics(true);
@@ -83,7 +79,7 @@ TEST(PhysicsRagdoll, SimulatingMeshFallsAsJoinedBodiesThatItsBonesFollow)
 	Mesh->AddImpulseAtLocation(FVector(300.f, 0.f, 0.f), FVector(0.f, 0.f, 290.f), FName("spine"));
 	for (int32 Index = 0; Index < 270; ++Index)
 	{
-		World->Tick(Frame);
+		World.Tick();
 		const float BoneGap = FVector::Dist(Mesh->GetBoneTransform(0).GetLocation(), Mesh->GetBoneTransform(1).GetLocation());
 		ASSERT_NEAR(BoneGap, 50.f, 2.f) << "the joint holds the bones together, frame " << Index;
 	}
@@ -92,6 +88,4 @@ TEST(PhysicsRagdoll, SimulatingMeshFallsAsJoinedBodiesThatItsBonesFollow)
 	EXPECT_TRUE(Mesh->GetComponentLocation().Equals(RootBody.GetLocation(), 0.1f)) << "the component follows the root body";
 	EXPECT_LT(Mesh->GetBoneTransform(1).GetLocation().Z, 60.f) << "it fell and lies near the floor";
 	EXPECT_GT(Mesh->GetBoneTransform(1).GetLocation().X, 5.f) << "the push tipped the upper body over";
-
-	World->DestroyWorld(EEndPlayReason::Quit);
 }

@@ -4,6 +4,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
+#include "Support/BareWorld.h"
 #include "Support/LogCapture.h"
 #include "WorldTestTypes.h"
 
@@ -11,18 +12,13 @@
 
 namespace
 {
-	class SceneComponentTest : public ::testing::Test
+	class SceneComponentTest : public FBareWorldTest
 	{
 	protected:
-		void SetUp() override { World = UWorld::CreateWorld(FName("SceneTestMap"), 1); }
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
-
-		ARecordingActor* Spawn(const FVector& Location, const FRotator& Rotation = FRotator::ZeroRotator)
+		SceneComponentTest()
+			: FBareWorldTest({ .bBeginPlay = false })
 		{
-			return Cast<ARecordingActor>(World->SpawnActor(ARecordingActor::StaticClass(), &Location, &Rotation));
 		}
-
-		UWorld* World = nullptr;
 	};
 
 	bool Near(const FVector& A, const FVector& B)
@@ -48,8 +44,8 @@ TEST_F(SceneComponentTest, AttachmentRulesPlaceTheChild)
 	};
 	for (const FCase& Case : Cases)
 	{
-		ARecordingActor* Parent = Spawn(FVector(100.f, 0.f, 0.f), FRotator(0.f, 90.f, 0.f));
-		ARecordingActor* Child = Spawn(FVector(0.f, 50.f, 0.f));
+		ARecordingActor* Parent = Spawn<ARecordingActor>(FVector(100.f, 0.f, 0.f), FRotator(0.f, 90.f, 0.f));
+		ARecordingActor* Child = Spawn<ARecordingActor>(FVector(0.f, 50.f, 0.f));
 		Child->GetRootComponent()->RelativeLocation = FVector(10.f, 0.f, 0.f);
 		if (Case.Rules.LocationRule == EAttachmentRule::KeepWorld)
 		{
@@ -64,9 +60,9 @@ TEST_F(SceneComponentTest, AttachmentRulesPlaceTheChild)
 
 TEST_F(SceneComponentTest, AttachRefusesSelfAndCyclesAndReparents)
 {
-	ARecordingActor* A = Spawn(FVector::ZeroVector);
-	ARecordingActor* B = Spawn(FVector::ZeroVector);
-	ARecordingActor* C = Spawn(FVector::ZeroVector);
+	ARecordingActor* A = Spawn<ARecordingActor>(FVector::ZeroVector);
+	ARecordingActor* B = Spawn<ARecordingActor>(FVector::ZeroVector);
+	ARecordingActor* C = Spawn<ARecordingActor>(FVector::ZeroVector);
 	USceneComponent* RootA = A->GetRootComponent();
 	EXPECT_FALSE(RootA->AttachToComponent(RootA, FAttachmentTransformRules::KeepRelativeTransform));
 	ASSERT_TRUE(B->GetRootComponent()->AttachToComponent(RootA, FAttachmentTransformRules::KeepRelativeTransform));
@@ -78,7 +74,7 @@ TEST_F(SceneComponentTest, AttachRefusesSelfAndCyclesAndReparents)
 
 TEST_F(SceneComponentTest, MovingAParentCarriesChildrenAndAbsolutePartsStay)
 {
-	ARecordingActor* Actor = Spawn(FVector::ZeroVector);
+	ARecordingActor* Actor = Spawn<ARecordingActor>(FVector::ZeroVector);
 	URecordingComponent* Child = Actor->Recorder;
 	EXPECT_TRUE(Near(Child->GetComponentLocation(), FVector(10.f, 0.f, 0.f)));
 	Actor->SetActorLocation(FVector(0.f, 0.f, 100.f));
@@ -94,7 +90,7 @@ TEST_F(SceneComponentTest, MovingAParentCarriesChildrenAndAbsolutePartsStay)
 
 TEST_F(SceneComponentTest, RelativeRotationReadsBackAsGiven)
 {
-	ARecordingActor* Actor = Spawn(FVector::ZeroVector, FRotator(252.f, 0.f, 0.f));
+	ARecordingActor* Actor = Spawn<ARecordingActor>(FVector::ZeroVector, FRotator(252.f, 0.f, 0.f));
 	EXPECT_FLOAT_EQ(Actor->GetRootComponent()->RelativeRotation.Pitch, 252.f);
 	Actor->Recorder->SetRelativeRotation(FRotator(252.f, 10.f, 0.f));
 	EXPECT_FLOAT_EQ(Actor->Recorder->RelativeRotation.Pitch, 252.f);
@@ -104,7 +100,7 @@ TEST_F(SceneComponentTest, RelativeRotationReadsBackAsGiven)
 
 TEST_F(SceneComponentTest, VisibilityFlagsAreIndependentAndPropagateOnlyWhenAsked)
 {
-	ARecordingActor* Actor = Spawn(FVector::ZeroVector);
+	ARecordingActor* Actor = Spawn<ARecordingActor>(FVector::ZeroVector);
 	USceneComponent* Root = Actor->GetRootComponent();
 	Root->SetVisibility(false);
 	EXPECT_TRUE(Actor->Recorder->IsVisible()) << "a parent never hides its children by itself";
@@ -121,7 +117,7 @@ TEST_F(SceneComponentTest, VisibilityFlagsAreIndependentAndPropagateOnlyWhenAske
 
 TEST_F(SceneComponentTest, StaticComponentsRefuseToMoveDuringPlay)
 {
-	ARecordingActor* Actor = Spawn(FVector::ZeroVector);
+	ARecordingActor* Actor = Spawn<ARecordingActor>(FVector::ZeroVector);
 	Actor->GetRootComponent()->SetMobility(EComponentMobility::Static);
 	Actor->SetActorLocation(FVector(1.f, 0.f, 0.f));
 	EXPECT_TRUE(Near(Actor->GetActorLocation(), FVector(1.f, 0.f, 0.f))) << "before play a static component still moves";
@@ -134,7 +130,7 @@ TEST_F(SceneComponentTest, StaticComponentsRefuseToMoveDuringPlay)
 
 TEST_F(SceneComponentTest, DetachKeepsTheWorldTransform)
 {
-	ARecordingActor* Actor = Spawn(FVector(0.f, 0.f, 100.f));
+	ARecordingActor* Actor = Spawn<ARecordingActor>(FVector(0.f, 0.f, 100.f));
 	URecordingComponent* Child = Actor->Recorder;
 	Child->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
 	EXPECT_EQ(Child->GetAttachParent(), nullptr);

@@ -9,6 +9,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
 
+#include "Support/BareWorld.h"
 #include "Support/LogCapture.h"
 #include "WorldTestTypes.h"
 
@@ -16,38 +17,19 @@
 
 namespace
 {
-	constexpr float FrameTime = 1.f / 90.f;
+	constexpr float FrameTime = FBareWorld::FrameSeconds;
 
-	class WorldTest : public ::testing::Test
+	class WorldTest : public FBareWorldTest
 	{
 	protected:
+		WorldTest()
+			: FBareWorldTest({ .bBeginPlay = false })
+		{
+		}
 		void SetUp() override
 		{
 			FWorldTestJournal::Reset();
-			World = UWorld::CreateWorld(FName("WorldTestMap"), 1);
-		}
-		void TearDown() override
-		{
-			if (World)
-			{
-				World->DestroyWorld(EEndPlayReason::Quit);
-			}
-		}
-
-		template <typename T>
-		T* Spawn(const FVector& Location = FVector::ZeroVector, FName Name = NAME_None)
-		{
-			FActorSpawnParameters Parameters;
-			Parameters.Name = Name;
-			return Cast<T>(World->SpawnActor(T::StaticClass(), &Location, nullptr, Parameters));
-		}
-
-		void Frames(int32 Count)
-		{
-			for (int32 Index = 0; Index < Count; ++Index)
-			{
-				World->Tick(FrameTime);
-			}
+			FBareWorldTest::SetUp();
 		}
 
 		static TArray<FString> Strings(std::initializer_list<const char*> Items)
@@ -59,8 +41,6 @@ namespace
 			}
 			return Result;
 		}
-
-		UWorld* World = nullptr;
 	};
 }
 
@@ -176,7 +156,7 @@ TEST_F(WorldTest, DestroyEndsPlayNotifiesAndLeavesTheList)
 	EXPECT_TRUE(Victim->Destroy()) << "a second destroy does nothing";
 	EXPECT_EQ(FWorldTestJournal::Get().Num(), 4);
 	const int32 Before = World->GetActorList().Num();
-	Frames(1);
+	Tick(1);
 	EXPECT_EQ(World->GetActorList().Num(), Before - 1) << "the empty slot is compacted at the end of the frame";
 }
 
@@ -191,7 +171,7 @@ TEST_F(WorldTest, TicksRunForBegunActorsWithTheirDilation)
 	World->BeginPlay();
 	World->GetWorldSettings()->SetTimeDilation(0.25f);
 
-	Frames(2);
+	Tick(2);
 
 	ASSERT_EQ(Fast->TickDeltas.Num(), 2);
 	EXPECT_FLOAT_EQ(Fast->TickDeltas[0], FrameTime * 0.25f);
@@ -211,10 +191,10 @@ TEST_F(WorldTest, TickSwitchedOffBeforeBeginPlayStaysOff)
 	ATickingRecordingActor* Pooled = Spawn<ATickingRecordingActor>(FVector::ZeroVector, FName("Pooled"));
 	Pooled->SetActorTickEnabled(false);
 	World->BeginPlay();
-	Frames(2);
+	Tick(2);
 	EXPECT_TRUE(Pooled->TickDeltas.IsEmpty());
 	Pooled->SetActorTickEnabled(true);
-	Frames(1);
+	Tick(1);
 	EXPECT_EQ(Pooled->TickDeltas.Num(), 1);
 }
 
@@ -228,10 +208,10 @@ TEST_F(WorldTest, ATickRegisteredDuringAFrameFirstRunsTheNextFrame)
 			Late = Spawn<ATickingRecordingActor>(FVector::ZeroVector, FName("Late"));
 		}
 	});
-	Frames(1);
+	Tick(1);
 	ASSERT_NE(Late, nullptr);
 	EXPECT_TRUE(Late->TickDeltas.IsEmpty()) << "spawned before the post-physics groups, still waits a frame";
-	Frames(1);
+	Tick(1);
 	EXPECT_EQ(Late->TickDeltas.Num(), 1);
 }
 
@@ -285,16 +265,16 @@ TEST_F(WorldTest, LifeSpanDestroysAfterItsTime)
 	World->BeginPlay();
 	ARecordingActor* Actor = Spawn<ARecordingActor>();
 	Actor->SetLifeSpan(0.1f);
-	Frames(8);
+	Tick(8);
 	EXPECT_TRUE(IsValid(Actor));
-	Frames(3);
+	Tick(3);
 	EXPECT_FALSE(IsValid(Actor));
 }
 
 TEST(WorldTeardown, EveryActorEndsPlayWithTheReasonInListOrder)
 {
 	FWorldTestJournal::Reset();
-	UWorld* World = UWorld::CreateWorld(FName("TeardownMap"), 1);
+	FBareWorld World({ .bBeginPlay = false });
 	FActorSpawnParameters First;
 	First.Name = FName("One");
 	World->SpawnActor(ARecordingActor::StaticClass(), static_cast<const FTransform*>(nullptr), First);
@@ -304,7 +284,7 @@ TEST(WorldTeardown, EveryActorEndsPlayWithTheReasonInListOrder)
 	World->BeginPlay();
 	FWorldTestJournal::Reset();
 
-	World->DestroyWorld(EEndPlayReason::LevelTransition);
+	World.Destroy(EEndPlayReason::LevelTransition);
 
 	TArray<FString> Expected;
 	for (const char* Entry : {"One:EndPlay(LevelTransition)", "Recorder:EndPlay(Other)", "Two:EndPlay(LevelTransition)", "Recorder:EndPlay(Other)"})

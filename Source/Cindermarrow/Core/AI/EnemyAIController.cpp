@@ -1,5 +1,1 @@
 #include "Core/AI/EnemyAIController.h"
-
-AEnemyAIController::AEnemyAIController()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/AI/FindPlayerQueryContext.h"
-
-UFindPlayerQueryContext::UFindPlayerQueryContext()
-{
-}

@@ -11,7 +11,7 @@ class CINDERMARROW_API AAudioActor : public AActor
 	GENERATED_BODY()
 
 public:
-	/** Creates the audio component as the root, silent until started; touches no world, service or asset. */
+	/** Creates the audio component as the root, silent until started. */
 	AAudioActor();
 
 	/** The emitter's only component; its sound is set by the pool that hands the actor out. */

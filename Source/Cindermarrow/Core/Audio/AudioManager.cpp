@@ -8,10 +8,6 @@
 
 AAudioManager* AAudioManager::Instance = nullptr;
 
-AAudioManager::AAudioManager()
-{
-}
-
 void AAudioManager::BeginPlay()
 {
 	if (IsValid(this) && !IsTemplate() && !IsDefaultSubobject())

@@ -14,9 +14,6 @@ class CINDERMARROW_API AAudioManager : public AActor
 	GENERATED_BODY()
 
 public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	AAudioManager();
-
 	/** The level's registered audio manager; null while none is registered. */
 	static AAudioManager* Instance;
 

@@ -1,5 +1,1 @@
 #include "Core/Audio/CustomAudioComponent.h"
-
-UCustomAudioComponent::UCustomAudioComponent()
-{
-}

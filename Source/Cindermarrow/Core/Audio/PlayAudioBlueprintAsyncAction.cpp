@@ -1,5 +1,1 @@
 #include "Core/Audio/PlayAudioBlueprintAsyncAction.h"
-
-UPlayAudioBlueprintAsyncAction::UPlayAudioBlueprintAsyncAction()
-{
-}

@@ -13,8 +13,4 @@ UCLASS()
 class CINDERMARROW_API UPlayAudioBlueprintAsyncAction : public UBlueprintAsyncActionBase
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	UPlayAudioBlueprintAsyncAction();
 };

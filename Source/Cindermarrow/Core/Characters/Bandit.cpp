@@ -1,5 +1,1 @@
 #include "Core/Characters/Bandit.h"
-
-ABandit::ABandit()
-{
-}

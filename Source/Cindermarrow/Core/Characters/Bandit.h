@@ -32,8 +32,4 @@ UCLASS()
 class CINDERMARROW_API ABandit : public ABasicEnemy
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	ABandit();
 };

@@ -1,9 +1,5 @@
 #include "Core/Characters/BasicEnemy.h"
 
-ABasicEnemy::ABasicEnemy()
-{
-}
-
 void ABasicEnemy::Enable()
 {
 }

@@ -20,9 +20,6 @@ class CINDERMARROW_API ABasicEnemy : public ACharacter, public IPoolableActor
 	GENERATED_BODY()
 
 public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	ABasicEnemy();
-
 	// Pooling
 	/** Leaves the pool: restarts the actor's own activity. */
 	void Enable() override;

@@ -1,5 +1,1 @@
 #include "Core/Characters/ButterflyFaceIndicator.h"
-
-AButterflyFaceIndicator::AButterflyFaceIndicator()
-{
-}

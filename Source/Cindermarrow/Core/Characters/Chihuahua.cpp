@@ -1,5 +1,1 @@
 #include "Core/Characters/Chihuahua.h"
-
-AChihuahua::AChihuahua()
-{
-}

@@ -46,8 +46,4 @@ UCLASS()
 class CINDERMARROW_API AChihuahua : public ABasicEnemy
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	AChihuahua();
 };

@@ -1,5 +1,1 @@
 #include "Core/Characters/DashingCharMovementComponent.h"
-
-UDashingCharMovementComponent::UDashingCharMovementComponent()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Characters/FaceIndicator.h"
-
-AFaceIndicator::AFaceIndicator()
-{
-}

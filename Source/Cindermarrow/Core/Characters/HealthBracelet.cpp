@@ -1,5 +1,1 @@
 #include "Core/Characters/HealthBracelet.h"
-
-AHealthBracelet::AHealthBracelet()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Characters/Mariachi.h"
-
-AMariachi::AMariachi()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Characters/Mexican.h"
-
-AMexican::AMexican()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Characters/MotionControllerPawn.h"
-
-AMotionControllerPawn::AMotionControllerPawn()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Characters/MotionControllerProjectilePath.h"
-
-AMotionControllerProjectilePath::AMotionControllerProjectilePath()
-{
-}

@@ -47,8 +47,4 @@ UCLASS()
 class CINDERMARROW_API AMotionControllerProjectilePath : public AActor
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	AMotionControllerProjectilePath();
 };

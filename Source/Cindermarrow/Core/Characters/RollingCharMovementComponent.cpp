@@ -1,5 +1,1 @@
 #include "Core/Characters/RollingCharMovementComponent.h"
-
-URollingCharMovementComponent::URollingCharMovementComponent()
-{
-}

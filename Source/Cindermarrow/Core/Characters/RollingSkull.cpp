@@ -1,5 +1,1 @@
 #include "Core/Characters/RollingSkull.h"
-
-ARollingSkull::ARollingSkull()
-{
-}

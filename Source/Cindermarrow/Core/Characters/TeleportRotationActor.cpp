@@ -1,5 +1,1 @@
 #include "Core/Characters/TeleportRotationActor.h"
-
-ATeleportRotationActor::ATeleportRotationActor()
-{
-}

@@ -12,8 +12,4 @@ UCLASS()
 class CINDERMARROW_API ATeleportRotationActor : public AActor
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	ATeleportRotationActor();
 };

@@ -1,5 +1,1 @@
 #include "Core/Characters/UserMotionController.h"
-
-AUserMotionController::AUserMotionController()
-{
-}

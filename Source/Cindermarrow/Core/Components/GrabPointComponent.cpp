@@ -1,5 +1,1 @@
 #include "Core/Components/GrabPointComponent.h"
-
-UGrabPointComponent::UGrabPointComponent()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Components/ShootingComponent.h"
-
-UShootingComponent::UShootingComponent()
-{
-}

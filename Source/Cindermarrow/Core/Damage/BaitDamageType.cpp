@@ -1,5 +1,1 @@
 #include "Core/Damage/BaitDamageType.h"
-
-UBaitDamageType::UBaitDamageType()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Damage/BulletDamageType.h"
-
-UBulletDamageType::UBulletDamageType()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Damage/EnemyPunchDamageType.h"
-
-UEnemyPunchDamageType::UEnemyPunchDamageType()
-{
-}

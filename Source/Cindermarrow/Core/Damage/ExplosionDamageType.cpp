@@ -1,5 +1,1 @@
 #include "Core/Damage/ExplosionDamageType.h"
-
-UExplosionDamageType::UExplosionDamageType()
-{
-}

@@ -20,7 +20,7 @@ class CINDERMARROW_API UHealthComponent : public UActorComponent
 	GENERATED_BODY()
 
 public:
-	/** Switches the tick off for good; touches no world, service or asset. */
+	/** Switches the tick off for good. */
 	UHealthComponent();
 
 	/** Health the owner starts play with. */

@@ -1,5 +1,1 @@
 #include "Core/Damage/PunchDamageType.h"
-
-UPunchDamageType::UPunchDamageType()
-{
-}

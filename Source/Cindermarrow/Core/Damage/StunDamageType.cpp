@@ -1,5 +1,1 @@
 #include "Core/Damage/StunDamageType.h"
-
-UStunDamageType::UStunDamageType()
-{
-}

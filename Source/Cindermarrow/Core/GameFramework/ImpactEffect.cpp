@@ -1,5 +1,1 @@
 #include "Core/GameFramework/ImpactEffect.h"
-
-AImpactEffect::AImpactEffect()
-{
-}

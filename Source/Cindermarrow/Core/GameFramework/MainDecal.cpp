@@ -1,5 +1,1 @@
 #include "Core/GameFramework/MainDecal.h"
-
-AMainDecal::AMainDecal()
-{
-}

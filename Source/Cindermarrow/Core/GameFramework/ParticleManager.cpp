@@ -8,10 +8,6 @@
 
 AParticleManager* AParticleManager::Instance = nullptr;
 
-AParticleManager::AParticleManager()
-{
-}
-
 void AParticleManager::BeginPlay()
 {
 	if (IsValid(this) && !IsTemplate() && !IsDefaultSubobject())

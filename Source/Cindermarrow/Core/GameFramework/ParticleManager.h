@@ -13,9 +13,6 @@ class CINDERMARROW_API AParticleManager : public AActor
 	GENERATED_BODY()
 
 public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	AParticleManager();
-
 	/** The level's registered particle manager; null while none is registered. */
 	static AParticleManager* Instance;
 

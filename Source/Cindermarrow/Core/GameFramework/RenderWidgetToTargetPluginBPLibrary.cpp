@@ -1,5 +1,1 @@
 #include "Core/GameFramework/RenderWidgetToTargetPluginBPLibrary.h"
-
-URenderWidgetToTargetPluginBPLibrary::URenderWidgetToTargetPluginBPLibrary()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/GameFramework/SlowMotionActorEnabler.h"
-
-ASlowMotionActorEnabler::ASlowMotionActorEnabler()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/GameFramework/SlowMotionManager.h"
-
-ASlowMotionManager::ASlowMotionManager()
-{
-}

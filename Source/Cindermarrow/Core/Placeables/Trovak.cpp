@@ -1,5 +1,1 @@
 #include "Core/Placeables/Trovak.h"
-
-ATrovak::ATrovak()
-{
-}

@@ -9,8 +9,4 @@ UCLASS()
 class CINDERMARROW_API ATrovak : public ASpawner
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	ATrovak();
 };

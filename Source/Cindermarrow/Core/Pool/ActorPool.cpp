@@ -176,7 +176,7 @@ void FActorPool::EnableActor(AActor* Actor, bool bEnable)
 	const AActor* Defaults = Class->GetDefaultObject<AActor>();
 	IPoolableActor* Poolable = Cast<IPoolableActor>(Actor);
 
-	// 1: the disabled event, then the actor's own stop.
+	// Going idle: the disabled event (its bindings then dropped), then the actor's own stop.
 	if (!bEnable && Poolable)
 	{
 		::OnActorDisabledEvent& Disabled = Poolable->GetOnActorDisabledEvent();
@@ -188,26 +188,26 @@ void FActorPool::EnableActor(AActor* Actor, bool bEnable)
 		Poolable->Disable();
 	}
 
-	// 2-4: visibility, tick and collision as the class defaults allow.
+	// Visibility, tick and collision, as far as the class defaults allow.
 	Actor->SetActorHiddenInGame(!bEnable);
 	Actor->SetActorTickEnabled(bEnable && Defaults->PrimaryActorTick.bCanEverTick);
 	Actor->SetActorEnableCollision(bEnable && Defaults->GetActorEnableCollision());
 
-	// 5: parked at normal speed.
+	// Parked far from everything, at normal speed.
 	if (!bEnable)
 	{
 		Actor->CustomTimeDilation = 1.f;
 		Actor->SetActorLocation(ParkingLocation, false, nullptr, ETeleportType::None);
 	}
 
-	// 6: the root's tick.
+	// The root's own tick, as far as the default root allows.
 	if (USceneComponent* Root = Actor->GetRootComponent())
 	{
 		const USceneComponent* DefaultRoot = Defaults->GetRootComponent();
 		Root->SetComponentTickEnabled(bEnable && DefaultRoot && DefaultRoot->PrimaryComponentTick.bCanEverTick);
 	}
 
-	// 7-11: gravity and resting bodies on the physics primitive.
+	// Physics on the primitive: no gravity while idle; back in use, default gravity and bodies moved to the root, at rest.
 	if (UPrimitiveComponent* Primitive = GetPhysicsPrimitive(Actor))
 	{
 		// Gravity comes back from the default object's primitive chosen the same way; without one it stays as it is.
@@ -228,7 +228,7 @@ void FActorPool::EnableActor(AActor* Actor, bool bEnable)
 		}
 	}
 
-	// 12: the actor's own restart, then the enabled event.
+	// Back in use: the actor's own restart, then the enabled event (its bindings then dropped).
 	if (bEnable && Poolable)
 	{
 		Poolable->Enable();

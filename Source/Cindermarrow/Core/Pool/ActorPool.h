@@ -61,6 +61,4 @@ struct CINDERMARROW_API FActorPool
 private:
 	/** ActorType when it is set and an actor class, else null. */
 	UClass* GetUsableClass() const;
-	/** One deferred, disabled, finished and queued actor; null when the spawn failed. */
-	AActor* SpawnIdleActor(UWorld* World, UClass* Class, const TFunction<void(AActor*)>& Prepare);
 };

@@ -143,16 +143,7 @@ void APoolManager::ReturnToPoolImpl(AActor* Actor)
 		ASpawner* Spawner = Record->Spawner;
 		if (Spawner && Spawner->SpawnerComponent)
 		{
-			USpawnerComponent* Component = Spawner->SpawnerComponent;
-			int32* Count = Component->ActorsInSceneByInstruction.Find(Record->InstructionIdx);
-			if (Count && *Count > 0)
-			{
-				--*Count;
-			}
-			if (Component->bDoneSpawning)
-			{
-				Component->CheckAllSpawnedActorsDestroyed();
-			}
+			Spawner->SpawnerComponent->NotifySpawnedActorReturned(Record->InstructionIdx);
 		}
 		SpawnedBy.Remove(Actor);
 	}

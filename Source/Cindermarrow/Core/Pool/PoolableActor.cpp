@@ -1,5 +1,1 @@
 #include "Core/Pool/PoolableActor.h"
-
-UPoolableActor::UPoolableActor()
-{
-}

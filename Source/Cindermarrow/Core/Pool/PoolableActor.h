@@ -14,10 +14,6 @@ UINTERFACE(MinimalAPI)
 class UPoolableActor : public UInterface
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults. */
-	UPoolableActor();
 };
 
 /** What a pooled gameplay actor offers so that it can stop and restart its own activity. */

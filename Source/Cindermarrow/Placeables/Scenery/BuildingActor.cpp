@@ -1,5 +1,1 @@
 #include "Placeables/Scenery/BuildingActor.h"
-
-ABuildingActor::ABuildingActor()
-{
-}

@@ -1,5 +1,1 @@
 #include "Placeables/Scenery/DestructibleActor.h"
-
-ADestructibleActor::ADestructibleActor()
-{
-}

@@ -1,5 +1,1 @@
 #include "Placeables/Scenery/FinalDefenseAltar.h"
-
-AFinalDefenseAltar::AFinalDefenseAltar()
-{
-}

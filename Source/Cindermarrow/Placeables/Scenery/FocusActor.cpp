@@ -1,5 +1,1 @@
 #include "Placeables/Scenery/FocusActor.h"
-
-AFocusActor::AFocusActor()
-{
-}

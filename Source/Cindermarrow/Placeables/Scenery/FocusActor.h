@@ -8,8 +8,4 @@ UCLASS()
 class CINDERMARROW_API AFocusActor : public AActor
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	AFocusActor();
 };

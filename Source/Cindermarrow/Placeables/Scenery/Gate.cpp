@@ -1,5 +1,1 @@
 #include "Placeables/Scenery/Gate.h"
-
-AGate::AGate()
-{
-}

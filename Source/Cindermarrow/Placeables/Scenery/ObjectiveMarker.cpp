@@ -1,5 +1,1 @@
 #include "Placeables/Scenery/ObjectiveMarker.h"
-
-AObjectiveMarker::AObjectiveMarker()
-{
-}

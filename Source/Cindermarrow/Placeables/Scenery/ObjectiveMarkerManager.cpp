@@ -1,5 +1,1 @@
 #include "Placeables/Scenery/ObjectiveMarkerManager.h"
-
-AObjectiveMarkerManager::AObjectiveMarkerManager()
-{
-}

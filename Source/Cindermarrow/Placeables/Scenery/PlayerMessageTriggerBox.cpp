@@ -1,5 +1,1 @@
 #include "Placeables/Scenery/PlayerMessageTriggerBox.h"
-
-APlayerMessageTriggerBox::APlayerMessageTriggerBox()
-{
-}

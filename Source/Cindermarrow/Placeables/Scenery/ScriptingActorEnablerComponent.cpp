@@ -1,5 +1,1 @@
 #include "Placeables/Scenery/ScriptingActorEnablerComponent.h"
-
-UScriptingActorEnablerComponent::UScriptingActorEnablerComponent()
-{
-}

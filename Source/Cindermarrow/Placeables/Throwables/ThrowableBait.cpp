@@ -1,5 +1,1 @@
 #include "Placeables/Throwables/ThrowableBait.h"
-
-AThrowableBait::AThrowableBait()
-{
-}

@@ -12,8 +12,4 @@ UCLASS()
 class CINDERMARROW_API AThrowableBait : public AThrowableObject
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	AThrowableBait();
 };

@@ -1,5 +1,1 @@
 #include "Placeables/Throwables/ThrowableGrenade.h"
-
-AThrowableGrenade::AThrowableGrenade()
-{
-}

@@ -1,5 +1,1 @@
 #include "Placeables/Throwables/ThrowableObject.h"
-
-AThrowableObject::AThrowableObject()
-{
-}

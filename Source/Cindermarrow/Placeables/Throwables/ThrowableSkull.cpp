@@ -1,5 +1,1 @@
 #include "Placeables/Throwables/ThrowableSkull.h"
-
-AThrowableSkull::AThrowableSkull()
-{
-}

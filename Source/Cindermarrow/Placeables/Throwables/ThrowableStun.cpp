@@ -1,5 +1,1 @@
 #include "Placeables/Throwables/ThrowableStun.h"
-
-AThrowableStun::AThrowableStun()
-{
-}

@@ -6,6 +6,7 @@
 #include "Core/Pool/PoolManager.h"
 #include "Core/Pool/SpawnerRef.h"
 #include "Engine/World.h"
+#include "Support/BareWorld.h"
 
 #include "PoolTestTypes.h"
 
@@ -13,13 +14,12 @@
 
 namespace
 {
-	class SpawnerComponentTest : public ::testing::Test
+	class SpawnerComponentTest : public FBareWorldTest
 	{
 	protected:
 		void SetUp() override
 		{
-			World = UWorld::CreateWorld(FName("SpawnerTestMap"), 1);
-			World->BeginPlay();
+			FBareWorldTest::SetUp();
 			const FTransform Origin;
 			APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
 			for (UClass* Class : {APoolTestActor::StaticClass(), APoolTestCharacter::StaticClass(), APoolTestPlainRootActor::StaticClass(),
@@ -36,14 +36,12 @@ namespace
 			Spawner->OnAllSpawnedActorsDestroyed.AddDynamic(Spawner, &APoolTestSpawner::HandleAllDestroyed);
 			Spawner->OnActorSpawned.AddDynamic(Spawner, &APoolTestSpawner::HandleSpawned);
 		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
 
 		AActor* SpawnFor(int32 Instruction, UClass* Class = APoolTestActor::StaticClass(), const FVector& Direction = FVector::ZeroVector)
 		{
 			return Spawner->SpawnerComponent->SpawnActor(Class, FSpawnerRef(Spawner, Instruction), Direction, FVector::ZeroVector);
 		}
 
-		UWorld* World = nullptr;
 		APoolTestSpawner* Spawner = nullptr;
 	};
 }
@@ -139,6 +137,21 @@ TEST_F(SpawnerComponentTest, AllDestroyedIsHeardOncePerListener)
 	AActor* D = SpawnFor(0);
 	APoolManager::ReturnToPool(D);
 	EXPECT_EQ(Spawner->AllDestroyedHeard, 2);
+}
+
+TEST_F(SpawnerComponentTest, AReturnLowersOnlyAPositiveCountAndChecksOnlyOnceDone)
+{
+	USpawnerComponent* Component = Spawner->SpawnerComponent;
+	Component->ActorsInSceneByInstruction.Add(0, 1);
+	Component->ActorsInSceneByInstruction.Add(1, 0);
+	Component->NotifySpawnedActorReturned(3);
+	EXPECT_FALSE(Component->ActorsInSceneByInstruction.Contains(3)) << "an instruction without a count gets none";
+	Component->NotifySpawnedActorReturned(1);
+	EXPECT_EQ(Component->GetActorsInSceneByInstruction(1), 0);
+	Component->NotifySpawnedActorReturned(0);
+	EXPECT_EQ(Component->GetActorsInSceneByInstruction(0), 0);
+	EXPECT_FALSE(Component->bAllSpawnedActorsDestroyed) << "nothing is checked before the owner has finished";
+	EXPECT_EQ(Spawner->AllDestroyedHeard, 0);
 }
 
 TEST_F(SpawnerComponentTest, WithoutAPoolManagerNothingSpawns)

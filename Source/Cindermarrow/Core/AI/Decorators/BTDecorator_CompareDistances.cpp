@@ -1,5 +1,1 @@
 #include "Core/AI/Decorators/BTDecorator_CompareDistances.h"
-
-UBTDecorator_CompareDistances::UBTDecorator_CompareDistances()
-{
-}

@@ -8,8 +8,4 @@ UCLASS()
 class CINDERMARROW_API UBTDecorator_CompareDistances : public UBTDecorator_CompareBBEntries
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	UBTDecorator_CompareDistances();
 };

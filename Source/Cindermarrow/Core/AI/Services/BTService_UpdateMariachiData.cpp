@@ -1,5 +1,1 @@
 #include "Core/AI/Services/BTService_UpdateMariachiData.h"
-
-UBTService_UpdateMariachiData::UBTService_UpdateMariachiData()
-{
-}

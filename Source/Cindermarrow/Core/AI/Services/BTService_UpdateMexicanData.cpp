@@ -1,5 +1,1 @@
 #include "Core/AI/Services/BTService_UpdateMexicanData.h"
-
-UBTService_UpdateMexicanData::UBTService_UpdateMexicanData()
-{
-}

@@ -8,8 +8,4 @@ UCLASS()
 class CINDERMARROW_API UBTService_UpdateMexicanData : public UBTService
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	UBTService_UpdateMexicanData();
 };

@@ -1,5 +1,1 @@
 #include "Core/AI/Tasks/BTTask_CalculateDashPoint.h"
-
-UBTTask_CalculateDashPoint::UBTTask_CalculateDashPoint()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/AI/Tasks/BTTask_MeleeAttack.h"
-
-UBTTask_MeleeAttack::UBTTask_MeleeAttack()
-{
-}

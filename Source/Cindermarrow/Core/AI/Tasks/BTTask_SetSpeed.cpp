@@ -1,5 +1,1 @@
 #include "Core/AI/Tasks/BTTask_SetSpeed.h"
-
-UBTTask_SetSpeed::UBTTask_SetSpeed()
-{
-}

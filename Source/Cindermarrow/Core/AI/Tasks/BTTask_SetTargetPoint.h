@@ -8,8 +8,4 @@ UCLASS()
 class CINDERMARROW_API UBTTask_SetTargetPoint : public UBTTaskNode
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	UBTTask_SetTargetPoint();
 };

@@ -1,5 +1,1 @@
 #include "Core/AI/Tasks/BTTask_ShootPlayer.h"
-
-UBTTask_ShootPlayer::UBTTask_ShootPlayer()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/AI/Tasks/BTTask_TeleportTo.h"
-
-UBTTask_TeleportTo::UBTTask_TeleportTo()
-{
-}

@@ -8,8 +8,4 @@ UCLASS()
 class CINDERMARROW_API UBTTask_ThrowToPlayer : public UBTTaskNode
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	UBTTask_ThrowToPlayer();
 };

@@ -1,5 +1,1 @@
 #include "Core/GameFramework/Spawning/RandomSpawnVolume.h"
-
-ARandomSpawnVolume::ARandomSpawnVolume()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/GameFramework/Spawning/Spawn.h"
-
-ASpawn::ASpawn()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/GameFramework/Spawning/SpawnArea.h"
-
-ASpawnArea::ASpawnArea()
-{
-}

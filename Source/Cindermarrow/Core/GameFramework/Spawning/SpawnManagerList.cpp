@@ -1,5 +1,1 @@
 #include "Core/GameFramework/Spawning/SpawnManagerList.h"
-
-ASpawnManagerList::ASpawnManagerList()
-{
-}

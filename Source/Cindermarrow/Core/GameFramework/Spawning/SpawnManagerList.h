@@ -9,8 +9,4 @@ UCLASS()
 class CINDERMARROW_API ASpawnManagerList : public AActor
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	ASpawnManagerList();
 };

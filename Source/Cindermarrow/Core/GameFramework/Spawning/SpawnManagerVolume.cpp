@@ -1,5 +1,1 @@
 #include "Core/GameFramework/Spawning/SpawnManagerVolume.h"
-
-ASpawnManagerVolume::ASpawnManagerVolume()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/GameFramework/Spawning/SpawnPoint.h"
-
-ASpawnPoint::ASpawnPoint()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/GameFramework/Spawning/SpawnVolume.h"
-
-ASpawnVolume::ASpawnVolume()
-{
-}

@@ -82,6 +82,19 @@ void USpawnerComponent::NotifyDoneSpawning()
 	CheckAllSpawnedActorsDestroyed();
 }
 
+void USpawnerComponent::NotifySpawnedActorReturned(int32 InstructionIdx)
+{
+	int32* Count = ActorsInSceneByInstruction.Find(InstructionIdx);
+	if (Count && *Count > 0)
+	{
+		--*Count;
+	}
+	if (bDoneSpawning)
+	{
+		CheckAllSpawnedActorsDestroyed();
+	}
+}
+
 void USpawnerComponent::CheckAllSpawnedActorsDestroyed()
 {
 	for (const TPair<int32, int32>& Entry : ActorsInSceneByInstruction)

@@ -46,6 +46,9 @@ public:
 	int32 GetActorsInSceneByInstruction(int32 InstructionIdx) const;
 	/** The owner has finished its program: raises done, then checks whether everything it brought in is gone. */
 	void NotifyDoneSpawning();
+	/** An actor handed out for the instruction has come back, still enabled: lowers its count (never below 0, and
+	 *  never adding an entry), then checks whether everything is gone once the owner has finished. */
+	void NotifySpawnedActorReturned(int32 InstructionIdx);
 	/** With no live actor left: sets the flag and raises all-destroyed once per listener. */
 	void CheckAllSpawnedActorsDestroyed();
 };

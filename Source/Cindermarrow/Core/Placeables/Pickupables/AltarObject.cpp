@@ -1,5 +1,1 @@
 #include "Core/Placeables/Pickupables/AltarObject.h"
-
-AAltarObject::AAltarObject()
-{
-}

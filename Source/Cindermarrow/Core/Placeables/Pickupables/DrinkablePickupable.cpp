@@ -1,5 +1,1 @@
 #include "Core/Placeables/Pickupables/DrinkablePickupable.h"
-
-ADrinkablePickupable::ADrinkablePickupable()
-{
-}

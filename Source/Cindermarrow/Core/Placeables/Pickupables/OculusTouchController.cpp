@@ -1,5 +1,1 @@
 #include "Core/Placeables/Pickupables/OculusTouchController.h"
-
-AOculusTouchController::AOculusTouchController()
-{
-}

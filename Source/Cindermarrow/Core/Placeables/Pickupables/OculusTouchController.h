@@ -18,8 +18,4 @@ UCLASS()
 class CINDERMARROW_API AOculusTouchController : public APickupableObject
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	AOculusTouchController();
 };

@@ -1,5 +1,1 @@
 #include "Core/Placeables/Pickupables/Pickupable.h"
-
-UPickupable::UPickupable()
-{
-}

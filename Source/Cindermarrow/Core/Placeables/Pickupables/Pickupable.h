@@ -8,10 +8,6 @@ UINTERFACE(MinimalAPI)
 class UPickupable : public UInterface
 {
 	GENERATED_BODY()
-
-public:
-	/** Sets the class defaults. */
-	UPickupable();
 };
 
 /** What a hand can do with an object it selects, holds, fires and drops. */

@@ -1,9 +1,5 @@
 #include "Core/Placeables/Pickupables/PickupableObject.h"
 
-APickupableObject::APickupableObject()
-{
-}
-
 void APickupableObject::Enable()
 {
 }

@@ -18,9 +18,6 @@ class CINDERMARROW_API APickupableObject : public AActor, public IPickupable, pu
 	GENERATED_BODY()
 
 public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	APickupableObject();
-
 	// Pooling
 	/** Leaves the pool: restarts the actor's own activity. */
 	void Enable() override;

@@ -1,5 +1,1 @@
 #include "Core/Placeables/Weapons/FireWeapon.h"
-
-AFireWeapon::AFireWeapon()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Placeables/Weapons/Guitar.h"
-
-AGuitar::AGuitar()
-{
-}

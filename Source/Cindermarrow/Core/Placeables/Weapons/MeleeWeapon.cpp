@@ -1,5 +1,1 @@
 #include "Core/Placeables/Weapons/MeleeWeapon.h"
-
-AMeleeWeapon::AMeleeWeapon()
-{
-}

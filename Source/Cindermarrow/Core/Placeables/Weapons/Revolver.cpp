@@ -1,5 +1,1 @@
 #include "Core/Placeables/Weapons/Revolver.h"
-
-ARevolver::ARevolver()
-{
-}

@@ -1,5 +1,1 @@
 #include "Core/Placeables/Weapons/Rifle.h"
-
-ARifle::ARifle()
-{
-}

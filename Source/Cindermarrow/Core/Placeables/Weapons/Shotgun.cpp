@@ -1,5 +1,1 @@
 #include "Core/Placeables/Weapons/Shotgun.h"
-
-AShotgun::AShotgun()
-{
-}

@@ -1,9 +1,5 @@
 #include "Core/Placeables/Weapons/Bullets/Bullet.h"
 
-ABullet::ABullet()
-{
-}
-
 void ABullet::Enable()
 {
 }

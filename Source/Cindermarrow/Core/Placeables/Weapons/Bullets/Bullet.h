@@ -11,9 +11,6 @@ class CINDERMARROW_API ABullet : public AActor, public IPoolableActor
 	GENERATED_BODY()
 
 public:
-	/** Sets the class defaults; touches no world, service or asset. */
-	ABullet();
-
 	// Pooling
 	/** Leaves the pool: restarts the actor's own activity. */
 	void Enable() override;

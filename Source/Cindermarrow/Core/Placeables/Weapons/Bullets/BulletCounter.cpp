@@ -1,5 +1,1 @@
 #include "Core/Placeables/Weapons/Bullets/BulletCounter.h"
-
-ABulletCounter::ABulletCounter()
-{
-}

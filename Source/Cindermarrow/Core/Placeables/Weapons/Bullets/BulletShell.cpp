@@ -1,9 +1,5 @@
 #include "Core/Placeables/Weapons/Bullets/BulletShell.h"
 
-ABulletShell::ABulletShell()
-{
-}
-
 void ABulletShell::Enable()
 {
 }
