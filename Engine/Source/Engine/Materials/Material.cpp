@@ -2,10 +2,10 @@
 
 bool UMaterial::GetScalarParameterValue(FName ParameterName, float& OutValue) const
 {
-	return FindScalar(ScalarParameters, ParameterName, OutValue);
+	return FindParameterValue(ScalarParameters, ParameterName, OutValue);
 }
 
 bool UMaterial::GetVectorParameterValue(FName ParameterName, FLinearColor& OutValue) const
 {
-	return FindVector(VectorParameters, ParameterName, OutValue);
+	return FindParameterValue(VectorParameters, ParameterName, OutValue);
 }

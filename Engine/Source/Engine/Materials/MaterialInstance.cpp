@@ -9,12 +9,12 @@ UMaterial* UMaterialInstance::GetMaterial()
 
 bool UMaterialInstance::GetScalarParameterValue(FName ParameterName, float& OutValue) const
 {
-	return FindScalar(ScalarParameterValues, ParameterName, OutValue)
+	return FindParameterValue(ScalarParameterValues, ParameterName, OutValue)
 		|| (Parent && Parent->GetScalarParameterValue(ParameterName, OutValue));
 }
 
 bool UMaterialInstance::GetVectorParameterValue(FName ParameterName, FLinearColor& OutValue) const
 {
-	return FindVector(VectorParameterValues, ParameterName, OutValue)
+	return FindParameterValue(VectorParameterValues, ParameterName, OutValue)
 		|| (Parent && Parent->GetVectorParameterValue(ParameterName, OutValue));
 }

@@ -22,17 +22,7 @@ UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* P
 
 void UMaterialInstanceDynamic::SetScalarParameterValue(FName ParameterName, float Value)
 {
-	for (FScalarParameterValue& Existing : ScalarParameterValues)
-	{
-		if (Existing.ParameterName == ParameterName)
-		{
-			Existing.ParameterValue = Value;
-			return;
-		}
-	}
-	FScalarParameterValue& Added = ScalarParameterValues[ScalarParameterValues.AddDefaulted()];
-	Added.ParameterName = ParameterName;
-	Added.ParameterValue = Value;
+	UMaterialInterface::SetParameterValue(ScalarParameterValues, ParameterName, Value);
 }
 
 float UMaterialInstanceDynamic::K2_GetScalarParameterValue(FName ParameterName) const
@@ -44,17 +34,7 @@ float UMaterialInstanceDynamic::K2_GetScalarParameterValue(FName ParameterName) 
 
 void UMaterialInstanceDynamic::SetVectorParameterValue(FName ParameterName, const FLinearColor& Value)
 {
-	for (FVectorParameterValue& Existing : VectorParameterValues)
-	{
-		if (Existing.ParameterName == ParameterName)
-		{
-			Existing.ParameterValue = Value;
-			return;
-		}
-	}
-	FVectorParameterValue& Added = VectorParameterValues[VectorParameterValues.AddDefaulted()];
-	Added.ParameterName = ParameterName;
-	Added.ParameterValue = Value;
+	UMaterialInterface::SetParameterValue(VectorParameterValues, ParameterName, Value);
 }
 
 FLinearColor UMaterialInstanceDynamic::K2_GetVectorParameterValue(FName ParameterName) const

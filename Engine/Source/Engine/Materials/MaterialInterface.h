@@ -47,7 +47,35 @@ public:
 	/** The vector parameter's value here or, failing that, further up; false when no one has it. */
 	virtual bool GetVectorParameterValue(FName ParameterName, FLinearColor& OutValue) const { return false; }
 
+protected:
 	/** The value of the parameter in the list; false when it is not there. */
-	static bool FindScalar(const TArray<FScalarParameterValue>& Values, FName ParameterName, float& OutValue);
-	static bool FindVector(const TArray<FVectorParameterValue>& Values, FName ParameterName, FLinearColor& OutValue);
+	template <typename ParameterType, typename ValueType>
+	static bool FindParameterValue(const TArray<ParameterType>& Values, FName ParameterName, ValueType& OutValue)
+	{
+		for (const ParameterType& Value : Values)
+		{
+			if (Value.ParameterName == ParameterName)
+			{
+				OutValue = Value.ParameterValue;
+				return true;
+			}
+		}
+		return false;
+	}
+	/** Sets the parameter's value in the list, adding it when new. */
+	template <typename ParameterType, typename ValueType>
+	static void SetParameterValue(TArray<ParameterType>& Values, FName ParameterName, const ValueType& NewValue)
+	{
+		for (ParameterType& Value : Values)
+		{
+			if (Value.ParameterName == ParameterName)
+			{
+				Value.ParameterValue = NewValue;
+				return;
+			}
+		}
+		ParameterType& Added = Values[Values.AddDefaulted()];
+		Added.ParameterName = ParameterName;
+		Added.ParameterValue = NewValue;
+	}
 };

@@ -1,33 +1,16 @@
 #include "Components/AudioComponent.h"
 
 #include "AudioDevice.h"
-#include "EffectsTestTypes.h"
-#include "Engine/GameInstance.h"
+#include "Engine/Engine/EffectsTest.h"
 #include "Engine/World.h"
-#include "GameFramework/GameModeBase.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundBase.h"
-#include "Support/TestWorld.h"
-#include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
-
-#include <gtest/gtest.h>
 
 namespace
 {
-	class AudioComponentTest : public ::testing::Test
+	class AudioComponentTest : public FEffectsTest
 	{
 	protected:
-		void SetUp() override
-		{
-			FTestWorldOptions Options;
-			Options.GameModeClass = AGameModeBase::StaticClass();
-			Options.GameInstanceClass = UGameInstance::StaticClass();
-			Test = MakeUnique<FTestWorld>(Options);
-			ASSERT_TRUE(Test->IsReady()) << *Test->GetError();
-			Listener = NewObject<UEffectsTestListener>(Test->GetWorld());
-		}
-
 		USoundBase* MakeSound(float Duration, bool bLooping = false) const
 		{
 			USoundBase* Sound = NewObject<USoundBase>(GetTransientPackage());
@@ -48,20 +31,10 @@ namespace
 
 		FAudioRecorder& Recorder() const { return Test->GetWorld()->GetAudioDevice()->GetRecorder(); }
 
-		/** Frames until the component stops playing, up to a limit (the limit when it never stops). */
-		int32 FramesUntilSilent(const UAudioComponent* Audio, int32 Limit = 2000) const
+		int32 FramesUntilSilent(const UAudioComponent* Audio) const
 		{
-			int32 Frames = 0;
-			while (Audio->IsPlaying() && Frames < Limit)
-			{
-				Test->Tick();
-				++Frames;
-			}
-			return Frames;
+			return FramesWhile([Audio] { return Audio->IsPlaying(); });
 		}
-
-		TUniquePtr<FTestWorld> Test;
-		UEffectsTestListener* Listener = nullptr;
 	};
 }
 

@@ -1,34 +1,17 @@
 #include "Particles/ParticleSystemComponent.h"
 
-#include "EffectsTestTypes.h"
-#include "Engine/GameInstance.h"
+#include "Engine/Engine/EffectsTest.h"
 #include "Engine/World.h"
-#include "GameFramework/GameModeBase.h"
 #include "GameFramework/WorldSettings.h"
 #include "Kismet/GameplayStatics.h"
 #include "Particles/ParticleRecorder.h"
 #include "Particles/ParticleSystem.h"
-#include "Support/TestWorld.h"
-#include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
-
-#include <gtest/gtest.h>
 
 namespace
 {
-	class ParticleSystemTest : public ::testing::Test
+	class ParticleSystemTest : public FEffectsTest
 	{
 	protected:
-		void SetUp() override
-		{
-			FTestWorldOptions Options;
-			Options.GameModeClass = AGameModeBase::StaticClass();
-			Options.GameInstanceClass = UGameInstance::StaticClass();
-			Test = MakeUnique<FTestWorld>(Options);
-			ASSERT_TRUE(Test->IsReady()) << *Test->GetError();
-			Listener = NewObject<UEffectsTestListener>(Test->GetWorld());
-		}
-
 		UParticleSystem* MakeTemplate(float Lifetime, bool bLooping = false) const
 		{
 			UParticleSystem* Template = NewObject<UParticleSystem>(GetTransientPackage());
@@ -51,22 +34,12 @@ namespace
 			return Component;
 		}
 
-		/** Frames until the component stops running, up to a limit (the limit when it never stops). */
-		int32 FramesUntilDone(const UParticleSystemComponent* Component, int32 Limit = 2000) const
+		int32 FramesUntilDone(const UParticleSystemComponent* Component) const
 		{
-			int32 Frames = 0;
-			while (Component->IsRunning() && Frames < Limit)
-			{
-				Test->Tick();
-				++Frames;
-			}
-			return Frames;
+			return FramesWhile([Component] { return Component->IsRunning(); });
 		}
 
 		FParticleRecorder& Recorder() const { return *Test->GetWorld()->GetParticleRecorder(); }
-
-		TUniquePtr<FTestWorld> Test;
-		UEffectsTestListener* Listener = nullptr;
 	};
 }
 
