@@ -81,8 +81,10 @@ public:
 	 *  at once). Nothing when not playing; a new playback starts unadjusted. */
 	UFUNCTION(BlueprintCallable)
 	virtual void AdjustVolume(float AdjustVolumeDuration, float AdjustVolumeLevel);
+	/** Scales the volume from now on, the playback in progress included. */
 	UFUNCTION(BlueprintCallable)
 	void SetVolumeMultiplier(float NewVolumeMultiplier);
+	/** Stored only: the speed stays 1. */
 	UFUNCTION(BlueprintCallable)
 	void SetPitchMultiplier(float NewPitchMultiplier);
 

@@ -25,8 +25,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	FVector DecalSize = FVector(128.f, 256.f, 256.f);
 
+	/** Replaces the projected material (null: none). */
 	UFUNCTION(BlueprintCallable)
 	void SetDecalMaterial(UMaterialInterface* NewDecalMaterial) { DecalMaterial = NewDecalMaterial; }
+	/** The projected material, or null. */
 	UFUNCTION(BlueprintCallable)
 	UMaterialInterface* GetDecalMaterial() const { return DecalMaterial; }
 	/** The decal's dynamic instance: the material itself when it is one, else a new one of it, made the decal

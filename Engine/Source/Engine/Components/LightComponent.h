@@ -21,8 +21,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	bool CastShadows = true;
 
+	/** Changes the brightness. */
 	UFUNCTION(BlueprintCallable)
 	void SetIntensity(float NewIntensity) { Intensity = NewIntensity; }
+	/** Switches shadow casting. */
 	UFUNCTION(BlueprintCallable)
 	void SetCastShadows(bool bNewValue) { CastShadows = bNewValue; }
 };

@@ -17,6 +17,7 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	float AttenuationRadius = 1000.f;
 
+	/** Changes the reach of the light. */
 	UFUNCTION(BlueprintCallable)
 	void SetAttenuationRadius(float NewRadius) { AttenuationRadius = NewRadius; }
 };

@@ -37,16 +37,21 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	FText Text;
 
+	/** Horizontal placement of the text. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	TEnumAsByte<EHorizTextAligment> HorizontalAlignment = EHTA_Left;
 
+	/** Vertical placement of the text. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	TEnumAsByte<EVerticalTextAligment> VerticalAlignment = EVRTA_TextBottom;
 
+	/** Replaces the text shown. */
 	UFUNCTION(BlueprintCallable)
 	void SetText(const FText& Value) { Text = Value; }
+	/** Changes the horizontal placement. */
 	UFUNCTION(BlueprintCallable)
 	void SetHorizontalAlignment(EHorizTextAligment Value) { HorizontalAlignment = Value; }
+	/** Changes the vertical placement. */
 	UFUNCTION(BlueprintCallable)
 	void SetVerticalAlignment(EVerticalTextAligment Value) { VerticalAlignment = Value; }
 };

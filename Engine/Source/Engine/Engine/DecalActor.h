@@ -21,10 +21,12 @@ public:
 	/** Sets the decal component's material. */
 	UFUNCTION(BlueprintCallable)
 	void SetDecalMaterial(UMaterialInterface* NewDecalMaterial);
+	/** The decal component's material, or null. */
 	UFUNCTION(BlueprintCallable)
 	UMaterialInterface* GetDecalMaterial() const;
 
 private:
+	/** The decal component, the root. */
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	UDecalComponent* Decal = nullptr;
 };

@@ -110,10 +110,13 @@ public:
 	bool IsRunning() const { return bRunning; }
 
 	// Parameters (by name; None is ignored)
+	/** Sets the float parameter of the name (added when new). */
 	UFUNCTION(BlueprintCallable)
 	void SetFloatParameter(FName ParameterName, float Param);
+	/** Sets the vector parameter of the name (added when new). */
 	UFUNCTION(BlueprintCallable)
 	void SetVectorParameter(FName ParameterName, FVector Param);
+	/** Sets the actor parameter of the name (added when new), held weakly. */
 	UFUNCTION(BlueprintCallable)
 	void SetActorParameter(FName ParameterName, AActor* Param);
 	/** The value set on the component, else the template's default; false when neither has one. */
