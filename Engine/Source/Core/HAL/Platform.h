@@ -33,6 +33,7 @@ using WIDECHAR = wchar_t;
 #define ENGINE_API
 #define AIMODULE_API
 #define PAPER2D_API
+#define UMG_API
 #define CABLECOMPONENT_API
 #define CINDERMARROW_API
 

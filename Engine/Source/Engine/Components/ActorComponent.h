@@ -126,6 +126,9 @@ public:
 protected:
 	/** Runs once the component is registered (scene components update their transform here). */
 	virtual void OnComponentCreated() {}
+	/** Sets whether the component counts as active, without touching its tick or raising events (for components
+	 *  whose activity is a playback of their own: audio, particles). */
+	void SetActiveFlag(bool bNewIsActive) { bIsActive = bNewIsActive; }
 
 private:
 	UWorld* WorldPrivate = nullptr;

@@ -1,5 +1,7 @@
 #include "Components/MeshComponent.h"
 
+#include "Materials/MaterialInterface.h"
+
 void UMeshComponent::UpdateSocketChildTransforms(ETeleportType Teleport)
 {
 	for (USceneComponent* Child : TArray<USceneComponent*>(GetAttachChildren()))
@@ -16,4 +18,18 @@ void UMeshComponent::UpdateSocketChildTransforms(ETeleportType Teleport)
 			Descendant->OnUpdateTransform(EUpdateTransformFlags::PropagateFromParent, Teleport);
 		}
 	}
+}
+
+UMaterialInterface* UMeshComponent::GetMaterial(int32 ElementIndex) const
+{
+	if (OverrideMaterials.IsValidIndex(ElementIndex) && OverrideMaterials[ElementIndex])
+	{
+		return OverrideMaterials[ElementIndex];
+	}
+	return GetMeshMaterial(ElementIndex);
+}
+
+void UMeshComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Material)
+{
+	SetMaterialOverride(OverrideMaterials, ElementIndex, Material);
 }

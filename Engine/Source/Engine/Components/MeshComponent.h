@@ -14,12 +14,21 @@ class ENGINE_API UMeshComponent : public UPrimitiveComponent
 public:
 	UMeshComponent() = default;
 
+	/** Materials set on this component by element, overriding the mesh's; null entries leave the mesh's. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TArray<UMaterialInterface*> OverrideMaterials;
+
 	// Material slots
 	/** The slot names of the current mesh, one per material index; empty without a mesh. */
 	virtual TArray<FName> GetMaterialSlotNames() const { return {}; }
+	/** The current mesh's material of the slot; null without a mesh or for an empty slot. */
+	virtual UMaterialInterface* GetMeshMaterial(int32 ElementIndex) const { return nullptr; }
 	/** Number of material slots of the current mesh. */
-	UFUNCTION(BlueprintCallable)
-	int32 GetNumMaterials() const { return GetMaterialSlotNames().Num(); }
+	int32 GetNumMaterials() const override { return GetMaterialSlotNames().Num(); }
+	/** The override of the element, else the mesh's material of the slot, else null. */
+	UMaterialInterface* GetMaterial(int32 ElementIndex) const override;
+	/** Sets the element's override (null clears it); a negative element does nothing. */
+	void SetMaterial(int32 ElementIndex, UMaterialInterface* Material) override;
 	/** Index of the slot of that name, or INDEX_NONE. */
 	UFUNCTION(BlueprintCallable)
 	int32 GetMaterialIndex(FName MaterialSlotName) const { return GetMaterialSlotNames().Find(MaterialSlotName); }

@@ -4,6 +4,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Logging/LogMacros.h"
+#include "Materials/MaterialInstanceDynamic.h"
 #include "Math/UnrealMathUtility.h"
 #include "PhysicsEngine/PhysScene.h"
 
@@ -916,4 +917,36 @@ void UPrimitiveComponent::BeginPlay()
 			Scene->OnPrimitiveCollisionChanged(this);
 		}
 	}
+}
+
+// Materials
+
+UMaterialInstanceDynamic* UPrimitiveComponent::CreateAndSetMaterialInstanceDynamic(int32 ElementIndex)
+{
+	UMaterialInterface* Material = GetMaterial(ElementIndex);
+	if (!Material)
+	{
+		UE_LOG(LogPrimitiveComponent, Warning, TEXT("CreateAndSetMaterialInstanceDynamic on %s: element %d has no material"), *GetPathName(), ElementIndex);
+		return nullptr;
+	}
+	if (UMaterialInstanceDynamic* Existing = Cast<UMaterialInstanceDynamic>(Material))
+	{
+		return Existing;
+	}
+	UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Material, this);
+	SetMaterial(ElementIndex, Instance);
+	return Instance;
+}
+
+void UPrimitiveComponent::SetMaterialOverride(TArray<UMaterialInterface*>& Overrides, int32 ElementIndex, UMaterialInterface* Material)
+{
+	if (ElementIndex < 0)
+	{
+		return;
+	}
+	if (Overrides.Num() <= ElementIndex)
+	{
+		Overrides.SetNum(ElementIndex + 1);
+	}
+	Overrides[ElementIndex] = Material;
 }

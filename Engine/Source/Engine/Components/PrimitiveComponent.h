@@ -16,6 +16,8 @@
 #include "PrimitiveComponent.generated.h"
 
 class AActor;
+class UMaterialInstanceDynamic;
+class UMaterialInterface;
 class UPrimitiveComponent;
 struct FPhysicsBodyRecord;
 
@@ -211,6 +213,23 @@ public:
 	const FBodyInstance* GetBodyInstance(FName BoneName = NAME_None, bool bGetWelded = true) const { return &BodyInstance; }
 	/** The body of a bone for multi-body primitives (ragdolls); 0, the root body, otherwise. */
 	virtual int32 GetBodyIndexForBone(FName BoneName) const;
+
+	// Materials (looked up and read only: nothing is drawn)
+	/** Number of material elements; a plain primitive has none. */
+	UFUNCTION(BlueprintCallable)
+	virtual int32 GetNumMaterials() const { return 0; }
+	/** The element's material; null for a plain primitive. */
+	UFUNCTION(BlueprintCallable)
+	virtual UMaterialInterface* GetMaterial(int32 ElementIndex) const { return nullptr; }
+	/** Overrides the element's material (null clears the override); nothing on a plain primitive. */
+	UFUNCTION(BlueprintCallable)
+	virtual void SetMaterial(int32 ElementIndex, UMaterialInterface* Material) {}
+	/** The element's dynamic instance: the one it has, else a new one of its material, set as its override; null
+	 *  (with a warning) for an empty or out-of-range element. */
+	UFUNCTION(BlueprintCallable)
+	virtual UMaterialInstanceDynamic* CreateAndSetMaterialInstanceDynamic(int32 ElementIndex);
+	/** Sets one element of a list of material overrides, growing the list as needed; a negative element does nothing. */
+	static void SetMaterialOverride(TArray<UMaterialInterface*>& Overrides, int32 ElementIndex, UMaterialInterface* Material);
 
 	// Test hook
 	/** Dispatches a physics hit on Comp as the step would: its owner's hit events, then its own. */

@@ -262,3 +262,8 @@ TArray<FName> USkeletalMeshComponent::GetMaterialSlotNames() const
 {
 	return SkeletalMesh ? SkeletalMesh->MaterialSlotNames : TArray<FName>();
 }
+
+UMaterialInterface* USkeletalMeshComponent::GetMeshMaterial(int32 ElementIndex) const
+{
+	return SkeletalMesh ? SkeletalMesh->GetMaterial(ElementIndex) : nullptr;
+}

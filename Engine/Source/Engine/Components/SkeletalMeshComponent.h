@@ -104,6 +104,8 @@ public:
 	float GetBodyAssetMassInKg() const override;
 	/** The slot names of the mesh. */
 	TArray<FName> GetMaterialSlotNames() const override;
+	/** The mesh's material of the slot. */
+	UMaterialInterface* GetMeshMaterial(int32 ElementIndex) const override;
 
 private:
 	/** The bone's transform relative to the component (overrides included). */

@@ -115,3 +115,8 @@ TArray<FName> UStaticMeshComponent::GetMaterialSlotNames() const
 {
 	return StaticMesh ? StaticMesh->MaterialSlotNames : TArray<FName>();
 }
+
+UMaterialInterface* UStaticMeshComponent::GetMeshMaterial(int32 ElementIndex) const
+{
+	return StaticMesh ? StaticMesh->GetMaterial(ElementIndex) : nullptr;
+}

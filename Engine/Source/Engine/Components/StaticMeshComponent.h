@@ -55,4 +55,6 @@ public:
 	float GetBodyAssetMassInKg() const override;
 	/** The slot names of the mesh. */
 	TArray<FName> GetMaterialSlotNames() const override;
+	/** The mesh's material of the slot. */
+	UMaterialInterface* GetMeshMaterial(int32 ElementIndex) const override;
 };

@@ -126,6 +126,23 @@ struct ENGINE_API FDetachmentTransformRules
 	bool bCallModify;
 };
 
+/** How the location, rotation and scale given to a spawn attached to a component are taken. */
+UENUM()
+namespace EAttachLocation
+{
+	enum Type : uint8
+	{
+		/** Relative to the parent; the scale too. */
+		KeepRelativeOffset,
+		/** In world space. */
+		KeepWorldPosition,
+		/** Relative to the parent, with the scale kept in world space. */
+		SnapToTarget,
+		/** Relative to the parent; the scale too. */
+		SnapToTargetIncludingScale
+	};
+}
+
 /** Which space a socket transform is given in. */
 enum ERelativeTransformSpace
 {

@@ -8,6 +8,7 @@
 #include "UObject/Object.h"
 #include "SkeletalMesh.generated.h"
 
+class UMaterialInterface;
 class UPhysicsAsset;
 
 /** One bone: its parent (earlier in the list, INDEX_NONE for the root) and its reference pose relative to it. */
@@ -58,6 +59,11 @@ public:
 	// Materials
 	/** Names of the material slots, one per material index. */
 	TArray<FName> MaterialSlotNames;
+	/** The material of each slot by material index; missing or null entries are empty slots. */
+	UPROPERTY()
+	TArray<UMaterialInterface*> SlotMaterials;
+	/** The material of the slot; null for an empty or unknown slot. */
+	UMaterialInterface* GetMaterial(int32 MaterialIndex) const { return SlotMaterials.IsValidIndex(MaterialIndex) ? SlotMaterials[MaterialIndex] : nullptr; }
 
 	// Physics
 	/** The ragdoll, or null: a simulating mesh without one is a single box of its bounds. */

@@ -8,6 +8,8 @@
 #include "UObject/Object.h"
 #include "StaticMesh.generated.h"
 
+class UMaterialInterface;
+
 /** A named place on a static mesh, in the mesh's own space. */
 struct FStaticMeshSocket
 {
@@ -57,6 +59,11 @@ public:
 	// Materials
 	/** Names of the material slots, one per material index. */
 	TArray<FName> MaterialSlotNames;
+	/** The material of each slot by material index; missing or null entries are empty slots. */
+	UPROPERTY()
+	TArray<UMaterialInterface*> SlotMaterials;
+	/** The material of the slot; null for an empty or unknown slot. */
+	UMaterialInterface* GetMaterial(int32 MaterialIndex) const { return SlotMaterials.IsValidIndex(MaterialIndex) ? SlotMaterials[MaterialIndex] : nullptr; }
 	/** Index of the slot of that name, or INDEX_NONE. */
 	int32 GetMaterialIndex(FName MaterialSlotName) const { return MaterialSlotNames.Find(MaterialSlotName); }
 };

@@ -1,5 +1,7 @@
 #include "Engine/World.h"
 
+#include "AudioDevice.h"
+#include "Particles/ParticleRecorder.h"
 #include "Engine/LatentActionManager.h"
 #include "Components/ChildActorComponent.h"
 #include "Components/PrimitiveComponent.h"
@@ -33,6 +35,7 @@ UWorld::UWorld()
 
 UWorld::~UWorld()
 {
+	DestroySoundAndEffects();
 	delete PhysicsScene;
 	TickManager.Clear();
 	delete TimerManager;
@@ -64,6 +67,7 @@ UWorld* UWorld::CreateWorld(FName MapName, uint32 Seed, UGameInstance* GameInsta
 		return Scene->IsEncroaching(Geom, Pose, Root->GetCollisionObjectType(), Root->GetCollisionResponseToChannels(), nullptr);
 	};
 	World->MakeCurrent();
+	World->CreateSoundAndEffects();
 	FActorSpawnParameters Parameters;
 	Parameters.Name = FName("WorldSettings");
 	World->WorldSettings = Cast<AWorldSettings>(World->SpawnActor(AWorldSettings::StaticClass(), static_cast<const FTransform*>(nullptr), Parameters));
@@ -94,6 +98,7 @@ void UWorld::DestroyWorld(EEndPlayReason::Type Reason)
 		}
 	}
 	RunPhase(EWorldPhase::Teardown, 0.f);
+	DestroySoundAndEffects();
 	delete PhysicsScene;
 	PhysicsScene = nullptr;
 	TimerManager->Clear();
@@ -601,4 +606,20 @@ APlayerController* UWorld::GetFirstPlayerController() const
 		}
 	}
 	return nullptr;
+}
+
+// Sound and effects
+
+void UWorld::CreateSoundAndEffects()
+{
+	AudioDevice = new FAudioDevice(this);
+	ParticleRecorder = new FParticleRecorder();
+}
+
+void UWorld::DestroySoundAndEffects()
+{
+	delete AudioDevice;
+	AudioDevice = nullptr;
+	delete ParticleRecorder;
+	ParticleRecorder = nullptr;
 }

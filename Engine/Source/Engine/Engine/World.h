@@ -20,7 +20,9 @@ class AGameStateBase;
 class APawn;
 class APlayerController;
 class AWorldSettings;
+class FAudioDevice;
 class FLatentActionManager;
+class FParticleRecorder;
 class FPhysScene;
 class FTimerManager;
 class UGameInstance;
@@ -228,6 +230,13 @@ public:
 	/** The world's collision and physics scene; null only during teardown. */
 	FPhysScene* GetPhysicsScene() const { return PhysicsScene; }
 
+	// Sound and effects
+	/** The world's audio: the playing components, checked on real time at the end of every frame, and the record of
+	 *  what they did; null once the world is torn down. */
+	FAudioDevice* GetAudioDevice() const { return AudioDevice; }
+	/** The record of this world's particle effects; null once the world is torn down. */
+	FParticleRecorder* GetParticleRecorder() const { return ParticleRecorder; }
+
 	// Internal, for actors
 	/** Adds an actor to the list (spawn and map load). */
 	void AddActorToList(AActor* Actor);
@@ -254,6 +263,9 @@ private:
 	void CompactActorList();
 	/** The kill-Z and world-bounds checks of moving actors, after the physics step. */
 	void CheckWorldBounds();
+	/** Creates the audio device (its end-of-frame update runs before later hooks) and the particle recorder. */
+	void CreateSoundAndEffects();
+	void DestroySoundAndEffects();
 
 	FTickTaskManager TickManager;
 	FTimerManager* TimerManager = nullptr;
@@ -261,6 +273,8 @@ private:
 	FMsvcRandom Random;
 	FRandomSource* RandomOverride = nullptr;
 	FPhysScene* PhysicsScene = nullptr;
+	FAudioDevice* AudioDevice = nullptr;
+	FParticleRecorder* ParticleRecorder = nullptr;
 	AWorldSettings* WorldSettings = nullptr;
 	TArray<FPhaseHook> PhaseHooks;
 	int32 NextPhaseHookHandle = 1;

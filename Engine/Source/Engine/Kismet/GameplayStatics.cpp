@@ -15,6 +15,8 @@
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
 #include "Logging/LogMacros.h"
+#include "Particles/ParticleSystem.h"
+#include "Particles/ParticleSystemComponent.h"
 
 #include <algorithm>
 
@@ -58,6 +60,19 @@ namespace
 		OutHit.Normal = (Origin - Location).GetSafeNormal();
 		OutHit.ImpactNormal = OutHit.Normal;
 		return true;
+	}
+
+	/** A particle component of the template, not yet registered, set up as the engine's spawns set it up. */
+	UParticleSystemComponent* CreateParticleSystem(UParticleSystem* Template, UWorld* World, AActor* Actor, bool bAutoDestroy)
+	{
+		UParticleSystemComponent* Component = NewObject<UParticleSystemComponent>(Actor ? static_cast<UObject*>(Actor) : World);
+		Component->bAutoDestroy = bAutoDestroy;
+		Component->bAllowAnyoneToDestroyMe = true;
+		Component->SecondsBeforeInactive = 0.f;
+		Component->bAutoActivate = false;
+		Component->SetTemplate(Template);
+		Component->bOverrideLODMethod = false;
+		return Component;
 	}
 
 	UWorld* WorldOf(const UObject* WorldContextObject)
@@ -203,6 +218,65 @@ FString UGameplayStatics::GetCurrentLevelName(const UObject* WorldContextObject,
 		Name.RemoveFromStart(World->StreamingLevelsPrefix, ESearchCase::CaseSensitive);
 	}
 	return Name;
+}
+
+// Effects
+
+UParticleSystemComponent* UGameplayStatics::SpawnEmitterAttached(UParticleSystem* EmitterTemplate, USceneComponent* AttachToComponent, FName AttachPointName, FVector Location, FRotator Rotation, FVector Scale, EAttachLocation::Type LocationType, bool bAutoDestroy)
+{
+	if (!EmitterTemplate)
+	{
+		return nullptr;
+	}
+	if (!AttachToComponent)
+	{
+		UE_LOG(LogGameplayStatics, Warning, TEXT("SpawnEmitterAttached: no component to attach to"));
+		return nullptr;
+	}
+	UWorld* World = AttachToComponent->GetWorld();
+	if (!World || World->IsTearingDown())
+	{
+		return nullptr;
+	}
+	UParticleSystemComponent* Component = CreateParticleSystem(EmitterTemplate, World, AttachToComponent->GetOwner(), bAutoDestroy);
+	Component->SetupAttachment(AttachToComponent, AttachPointName);
+	const FTransform ParentToWorld = AttachToComponent->GetSocketTransform(AttachPointName);
+	if (LocationType == EAttachLocation::KeepWorldPosition)
+	{
+		const FTransform Relative = FTransform(Rotation, Location, Scale).GetRelativeTransform(ParentToWorld);
+		Component->RelativeLocation = Relative.GetLocation();
+		Component->RelativeRotation = Relative.Rotator();
+		Component->RelativeScale3D = Relative.GetScale3D();
+	}
+	else
+	{
+		Component->RelativeLocation = Location;
+		Component->RelativeRotation = Rotation;
+		// Snapping keeps the given scale in world space: the parent's scale is taken out.
+		Component->RelativeScale3D = LocationType == EAttachLocation::SnapToTarget
+			? Scale * FTransform::GetSafeScaleReciprocal(ParentToWorld.GetScale3D())
+			: Scale;
+	}
+	Component->RegisterComponentWithWorld(World);
+	Component->ActivateSystem(true);
+	return Component;
+}
+
+UParticleSystemComponent* UGameplayStatics::SpawnEmitterAtLocation(const UObject* WorldContextObject, UParticleSystem* EmitterTemplate, FVector Location, FRotator Rotation, FVector Scale, bool bAutoDestroy)
+{
+	UWorld* World = WorldOf(WorldContextObject);
+	if (!EmitterTemplate || !World || World->IsTearingDown())
+	{
+		return nullptr;
+	}
+	UParticleSystemComponent* Component = CreateParticleSystem(EmitterTemplate, World, World->GetWorldSettings(), bAutoDestroy);
+	Component->SetAbsolute(true, true, true);
+	Component->RelativeLocation = Location;
+	Component->RelativeRotation = Rotation;
+	Component->RelativeScale3D = Scale;
+	Component->RegisterComponentWithWorld(World);
+	Component->ActivateSystem(true);
+	return Component;
 }
 
 // Actors

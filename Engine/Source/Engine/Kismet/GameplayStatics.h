@@ -22,6 +22,9 @@ class APlayerCameraManager;
 class APlayerController;
 class UDamageType;
 class UGameInstance;
+class UParticleSystem;
+class UParticleSystemComponent;
+class USceneComponent;
 
 UCLASS()
 class ENGINE_API UGameplayStatics : public UBlueprintFunctionLibrary
@@ -77,6 +80,18 @@ public:
 	/** The current map's short name, without the streaming prefix when asked. */
 	UFUNCTION(BlueprintPure, meta = (WorldContext = "WorldContextObject"))
 	static FString GetCurrentLevelName(const UObject* WorldContextObject, bool bRemovePrefixString = true);
+
+	// Effects
+	/** Spawns a particle component of the template attached to the component (at the socket), owned by the
+	 *  component's owner, and activates it. KeepRelativeOffset and SnapToTarget take Location and Rotation relative
+	 *  to the parent (SnapToTarget keeps Scale in world space), KeepWorldPosition takes world values. Null for a null
+	 *  template or component. */
+	UFUNCTION(BlueprintCallable)
+	static UParticleSystemComponent* SpawnEmitterAttached(UParticleSystem* EmitterTemplate, USceneComponent* AttachToComponent, FName AttachPointName = NAME_None, FVector Location = FVector::ZeroVector, FRotator Rotation = FRotator::ZeroRotator, FVector Scale = FVector(1.f), EAttachLocation::Type LocationType = EAttachLocation::KeepRelativeOffset, bool bAutoDestroy = true);
+	/** Spawns a free-standing particle component of the template at the world transform, owned by the world
+	 *  settings, and activates it. Null for a null template or without a world. */
+	UFUNCTION(BlueprintCallable, meta = (WorldContext = "WorldContextObject"))
+	static UParticleSystemComponent* SpawnEmitterAtLocation(const UObject* WorldContextObject, UParticleSystem* EmitterTemplate, FVector Location, FRotator Rotation = FRotator::ZeroRotator, FVector Scale = FVector(1.f), bool bAutoDestroy = true);
 
 	// Actors
 	/** Live actors of the class, in world order. */

@@ -1,6 +1,7 @@
 #pragma once
 
-// UParticleSystem: a particle effect asset. Nothing is drawn; an effect only lasts a while, or loops.
+// UParticleSystem: a particle effect asset. Nothing is drawn; an effect lasts a while, or loops until it is
+// deactivated, and offers defaults for the parameters its components may set.
 
 #include "UObject/Object.h"
 #include "ParticleSystem.generated.h"
@@ -20,4 +21,17 @@ public:
 	/** Whether the effect runs until it is deactivated. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	bool bLooping = false;
+
+	/** Values of the float parameters for components that do not set them. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TMap<FName, float> FloatParameters;
+
+	/** Values of the vector parameters for components that do not set them. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	TMap<FName, FVector> VectorParameters;
+
+	/** The default of the float parameter; false when the effect has none. */
+	bool GetFloatParameterDefault(FName Name, float& OutValue) const;
+	/** The default of the vector parameter; false when the effect has none. */
+	bool GetVectorParameterDefault(FName Name, FVector& OutValue) const;
 };

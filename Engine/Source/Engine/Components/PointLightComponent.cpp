@@ -1,0 +1,6 @@
+#include "Components/PointLightComponent.h"
+
+UPointLightComponent::UPointLightComponent()
+{
+	Intensity = 5000.f;
+}

@@ -1,0 +1,7 @@
+#include "Slate/WidgetDrawRecorder.h"
+
+FWidgetDrawRecorder& FWidgetDrawRecorder::Get()
+{
+	static FWidgetDrawRecorder Recorder;
+	return Recorder;
+}
