@@ -8,6 +8,7 @@
 #include "Core/GameFramework/Spawning/SpawnPoint.h"
 #include "Core/GameFramework/Spawning/SpawnerComponent.h"
 #include "TimerManager.h"
+#include "UObject/ReflectionCall.h"
 
 #include "SpawningTest.h"
 
@@ -88,13 +89,13 @@ TEST_F(SpawnerContentTest, StartAndStopByNameReachEveryKindOfSpawner)
 	ASpawner* Plain = Spawn<ASpawner>();
 	for (ASpawner* Spawner : {static_cast<ASpawner*>(Point), static_cast<ASpawner*>(Volume), Plain})
 	{
-		Spawner->ProcessEvent(Spawner->FindFunction(FName("StartSpawning")), nullptr);
+		CallFunctionByName(Spawner, FName("StartSpawning"));
 	}
 	EXPECT_TRUE(Point->bIsSpawning);
 	EXPECT_TRUE(World->GetTimerManager().IsTimerActive(Volume->SpawnTimerHandle));
 	for (ASpawner* Spawner : {static_cast<ASpawner*>(Point), static_cast<ASpawner*>(Volume), Plain})
 	{
-		Spawner->ProcessEvent(Spawner->FindFunction(FName("StopSpawning")), nullptr);
+		CallFunctionByName(Spawner, FName("StopSpawning"));
 	}
 	EXPECT_FALSE(Point->bIsSpawning);
 	EXPECT_FALSE(World->GetTimerManager().IsTimerActive(Volume->SpawnTimerHandle));
