@@ -25,4 +25,8 @@ struct CINDERMARROW_API FRandomDrop
 	/** The candidates and their chances; a roll tests them in the map's order. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	TMap<TSubclassOf<AActor>, FDropChance> PosibleItems;
+
+	/** One roll: a single uniform draw in [0, 1] against every entry in the map's order; the first entry whose
+	 *  AccumSpawnChance is above it wins. Null when none is. */
+	TSubclassOf<AActor> Roll() const;
 };
