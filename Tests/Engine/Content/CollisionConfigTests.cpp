@@ -23,7 +23,7 @@ namespace
 			TJsonResult<FJsonValue> Parsed = FJsonReader::Read(Text, "Config/DefaultEngine.json");
 			if (!Parsed)
 			{
-				OutError = FString(Parsed.GetError());
+				OutError = Parsed.GetError();
 				return false;
 			}
 			return FCollisionConfig::Read(Parsed.GetValue(), OutSettings, OutError);
@@ -143,10 +143,10 @@ TEST_F(CollisionConfigTest, BadSectionsGiveTheirPosition)
 
 TEST_F(CollisionConfigTest, TheProjectConfigurationDefinesWhatTheGameUses)
 {
-	const TJsonResult<FProjectPaths> Paths = FProjectPaths::Open(CM_PROJECT_DIR);
-	ASSERT_TRUE(Paths) << Paths.GetError();
+	FProjectPaths Paths;
 	FString Error;
-	ASSERT_TRUE(FConfigLoader::LoadEngineConfig(Paths.GetValue(), Error)) << *Error;
+	ASSERT_TRUE(FProjectPaths::Open(CM_PROJECT_DIR, Paths, Error)) << *Error;
+	ASSERT_TRUE(FConfigLoader::LoadEngineConfig(Paths, Error)) << *Error;
 
 	const TCHAR* const Profiles[] = {
 		TEXT("Player"), TEXT("GrabRangeOverlap"), TEXT("RevolverHolder"), TEXT("GrabOverlap"), TEXT("PlayerOpenHand"), TEXT("PlayerClosedHand"),
