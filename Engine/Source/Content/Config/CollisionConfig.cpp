@@ -99,7 +99,7 @@ namespace
 			}
 			if (!FContentValue::IsValidObjectName(NameText.View()))
 			{
-				return Name.Fail("expected a name of letters, digits, '_' and '-'");
+				return Name.Fail("expected a name of letters, digits, '_' and '-' (not \"None\")");
 			}
 			if (Names.Find(NameText))
 			{

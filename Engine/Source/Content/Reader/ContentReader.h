@@ -6,6 +6,7 @@
 // classes the document names become the asset's dependencies, which finish before the asset's own Finish step.
 
 #include "CoreMinimal.h"
+#include "Reader/ContentError.h"
 #include "Reader/ContentObject.h"
 #include "Reader/ContentValue.h"
 
