@@ -44,18 +44,6 @@ namespace
 		return Components;
 	}
 
-	FString ListSubobjects(const UObject* Object)
-	{
-		TArray<UObject*> Subobjects;
-		Object->GetDefaultSubobjects(Subobjects);
-		FString List;
-		for (const UObject* Subobject : Subobjects)
-		{
-			List += (List.IsEmpty() ? "" : ", ") + Subobject->GetName();
-		}
-		return List.IsEmpty() ? FString("none") : List;
-	}
-
 	/** Reads "AttachTo" or "Socket" of an added component: a name, which only scene components may give. */
 	bool ReadAttachment(const FContentValue& Value, const UClass* Class, bool bIsScene, FName& OutName)
 	{
@@ -188,7 +176,7 @@ namespace
 				UObject* Subobject = Default->GetDefaultSubobjectByName(FName(Name));
 				if (!Subobject)
 				{
-					OutReason = "no subobject of " + Label + " is named " + FContentError::Quote(Name.View()) + " (subobjects: " + ListSubobjects(Default) + ")";
+					OutReason = "no subobject of " + Label + " is named " + FContentError::Quote(Name.View()) + " (subobjects: " + FPropertyValueReader::ListSubobjects(Default) + ")";
 				}
 				return Subobject;
 			});
@@ -208,20 +196,12 @@ namespace
 				}
 			}
 			FContentObject PerComponent;
+			// An object: checked when the file was read.
 			if (ComponentsJson)
 			{
 				Values.Read(*ComponentsJson, Label).ReadObject(PerComponent, "an object of values per component");
 			}
-			const bool bComponentsRead = PerComponent.ForEachMember([&](const FJsonMember& Member, const FContentValue& ComponentValues)
-			{
-				UObject* Subobject = Member.Key.empty() ? nullptr : Default->GetDefaultSubobjectByName(FName(std::string_view(Member.Key)));
-				if (!Subobject)
-				{
-					return PerComponent.FailAtKey(Member, "unknown component " + FContentError::Quote(Member.Key) + " of " + Label + " (components: " + ListSubobjects(Default) + ")");
-				}
-				return Reader.ReadProperties(Subobject->GetClass(), Subobject, ComponentValues.WithField(Label + "." + Subobject->GetName()));
-			});
-			if (!bComponentsRead)
+			if (!Reader.ReadComponentValues(Default, PerComponent, Label, Label + " ("))
 			{
 				return false;
 			}

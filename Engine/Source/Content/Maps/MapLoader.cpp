@@ -44,27 +44,12 @@ namespace
 			return false;
 		}
 		FContentObject Components;
+		// An object: checked when the file was read.
 		if (Data.Components)
 		{
 			Values.Read(*Data.Components, Label).ReadObject(Components, "an object of values per component");
 		}
-		const bool bComponentsRead = Components.ForEachMember([&](const FJsonMember& Member, const FContentValue& ComponentValues)
-		{
-			UObject* Subobject = Member.Key.empty() ? nullptr : Actor->GetDefaultSubobjectByName(FName(std::string_view(Member.Key)));
-			if (!Subobject)
-			{
-				TArray<UObject*> Subobjects;
-				Actor->GetDefaultSubobjects(Subobjects);
-				FString List;
-				for (const UObject* Each : Subobjects)
-				{
-					List += (List.IsEmpty() ? "" : ", ") + Each->GetName();
-				}
-				return Components.FailAtKey(Member, "unknown component " + FContentError::Quote(Member.Key) + " of " + Label + " (" + Actor->GetClass()->GetName() + "; components: " + (List.IsEmpty() ? FString("none") : List) + ")");
-			}
-			return Reader.ReadProperties(Subobject->GetClass(), Subobject, ComponentValues.WithField(Label + "." + Subobject->GetName()));
-		});
-		if (!bComponentsRead)
+		if (!Reader.ReadComponentValues(Actor, Components, Label, Label + " (" + Actor->GetClass()->GetName() + "; "))
 		{
 			return false;
 		}

@@ -72,6 +72,31 @@ bool FPropertyValueReader::ReadProperties(const UStruct* Type, void* Container, 
 	});
 }
 
+bool FPropertyValueReader::ReadComponentValues(UObject* Owner, const FContentObject& Components, const FString& Label, const FString& Described) const
+{
+	return Components.ForEachMember([&](const FJsonMember& Member, const FContentValue& Values)
+	{
+		UObject* Subobject = Member.Key.empty() ? nullptr : Owner->GetDefaultSubobjectByName(FName(std::string_view(Member.Key)));
+		if (!Subobject)
+		{
+			return Components.FailAtKey(Member, "unknown component " + FContentError::Quote(Member.Key) + " of " + Described + "components: " + ListSubobjects(Owner) + ")");
+		}
+		return ReadProperties(Subobject->GetClass(), Subobject, Values.WithField(Label + "." + Subobject->GetName()));
+	});
+}
+
+FString FPropertyValueReader::ListSubobjects(const UObject* Object)
+{
+	TArray<UObject*> Subobjects;
+	Object->GetDefaultSubobjects(Subobjects);
+	FString List;
+	for (const UObject* Subobject : Subobjects)
+	{
+		List += (List.IsEmpty() ? "" : ", ") + Subobject->GetName();
+	}
+	return List.IsEmpty() ? FString("none") : List;
+}
+
 bool FPropertyValueReader::ReadValue(const FProperty* Property, void* ValuePtr, const FContentValue& Value) const
 {
 	switch (FPropertyForm::Of(Property))

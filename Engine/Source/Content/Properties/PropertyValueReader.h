@@ -8,6 +8,7 @@
 
 #include "CoreMinimal.h"
 
+class FContentObject;
 class FContentValue;
 class FJsonValue;
 class FProperty;
@@ -36,6 +37,14 @@ public:
 	bool ReadProperties(const UStruct* Type, void* Container, const FContentValue& Properties) const;
 	/** Writes Value into the value at ValuePtr (not its container). */
 	bool ReadValue(const FProperty* Property, void* ValuePtr, const FContentValue& Value) const;
+	/**
+	 * Applies {"Component": {"Property": value}} to Owner's named default subobjects; values are named
+	 * "Label.Component.Property", and an unknown component "of <Described>components: ...)" ("A (BP_Prop_C; ").
+	 */
+	bool ReadComponentValues(UObject* Owner, const FContentObject& Components, const FString& Label, const FString& Described) const;
+
+	/** The names of Object's default subobjects for messages, "Root, Sphere", or "none". */
+	static FString ListSubobjects(const UObject* Object);
 
 private:
 	bool ReadNumber(const FProperty* Property, void* ValuePtr, const FContentValue& Value) const;

@@ -120,13 +120,9 @@ bool FContentValue::ReadMissing() const
 
 bool FContentValue::Read(bool& Out) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::Bool))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsBool())
-	{
-		return FailKind("a boolean");
+		return NotRead("a boolean");
 	}
 	Out = Value->AsBool();
 	return true;
@@ -134,13 +130,9 @@ bool FContentValue::Read(bool& Out) const
 
 bool FContentValue::Read(FString& Out) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::String))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsString())
-	{
-		return FailKind("a string");
+		return NotRead("a string");
 	}
 	Out = Value->AsString();
 	return true;
@@ -148,13 +140,9 @@ bool FContentValue::Read(FString& Out) const
 
 bool FContentValue::Read(FName& Out) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::String))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsString())
-	{
-		return FailKind("a string");
+		return NotRead("a string");
 	}
 	if (Value->AsString().find('\0') != std::string::npos)
 	{
@@ -166,13 +154,9 @@ bool FContentValue::Read(FName& Out) const
 
 bool FContentValue::Read(float& Out) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::Number))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsNumber())
-	{
-		return FailKind("a number");
+		return NotRead("a number");
 	}
 	if (!Value->FitsFloat())
 	{
@@ -203,13 +187,9 @@ bool FContentValue::Read(float& Out, float Min, float Max) const
 
 bool FContentValue::Read(double& Out) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::Number))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsNumber())
-	{
-		return FailKind("a number");
+		return NotRead("a number");
 	}
 	Out = Value->AsDouble();
 	return true;
@@ -217,13 +197,9 @@ bool FContentValue::Read(double& Out) const
 
 bool FContentValue::Read(int32& Out) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::Number))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsNumber())
-	{
-		return FailKind("an integer");
+		return NotRead("an integer");
 	}
 	if (!Value->IsInteger())
 	{
@@ -282,13 +258,9 @@ bool FContentValue::IsQualifiedElsewhere(const UEnum* Enum, std::string_view Nam
 bool FContentValue::ReadEnum(const UEnum* Enum, int64& OutValue) const
 {
 	check(Enum);
-	if (!Value)
+	if (!IsReadable(EJsonKind::String))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsString())
-	{
-		return FailKind("an enumerator name of " + Enum->GetName());
+		return NotRead("an enumerator name of " + Enum->GetName());
 	}
 	const std::string& Name = Value->AsString();
 	const int32 Index = Name.empty() ? INDEX_NONE : Enum->GetIndexByName(FName(std::string_view(Name)));
@@ -372,13 +344,9 @@ bool FContentValue::Read(FLinearColor& Out) const
 
 bool FContentValue::Read(FColor& Out) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::Array))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsArray())
-	{
-		return FailKind("an array [r, g, b, a]");
+		return NotRead("an array [r, g, b, a]");
 	}
 	if (Value->Num() != 4)
 	{
@@ -471,13 +439,9 @@ bool FContentValue::Read(FTransform& InOut) const
 
 bool FContentValue::ReadClass(UClass*& Out, const UClass* Base, EAssetReentry Reentry) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::String))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsString())
-	{
-		return FailKind("a class path");
+		return NotRead("a class path");
 	}
 	const FString Path(Value->AsString());
 	FContentPath Parsed;
@@ -524,13 +488,9 @@ bool FContentValue::ReadClass(UClass*& Out, const UClass* Base, EAssetReentry Re
 
 bool FContentValue::ReadAssetPath(FContentPath& Out) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::String))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsString())
-	{
-		return FailKind("an asset path");
+		return NotRead("an asset path");
 	}
 	FContentPath Parsed;
 	FString Reason;
@@ -635,13 +595,9 @@ bool FContentValue::ReadObject(FContentObject& Out, const FString& Expected, con
 
 bool FContentValue::ForEachElement(const FString& Expected, TFunctionRef<bool(const FContentValue& Element, int32 Index)> Visit) const
 {
-	if (!Value)
+	if (!IsReadable(EJsonKind::Array))
 	{
-		return ReadMissing();
-	}
-	if (!Value->IsArray())
-	{
-		return FailKind(Expected);
+		return NotRead(Expected);
 	}
 	const std::vector<FJsonValue>& Elements = Value->GetElements();
 	for (size_t Index = 0; Index < Elements.size(); ++Index)

@@ -134,6 +134,10 @@ private:
 
 	/** What a read of a left-out key gives: the missing-key error when it is required, success otherwise. */
 	bool ReadMissing() const;
+	/** True when the value is written and of Kind; reads that find otherwise return NotRead. */
+	bool IsReadable(EJsonKind Kind) const { return Value && Value->GetKind() == Kind; }
+	/** The end of a read that is not IsReadable: ReadMissing for a left-out key, else "expected <Expected>, found ...". */
+	bool NotRead(const FString& Expected) const { return Value ? FailKind(Expected) : ReadMissing(); }
 	/** Reads exactly Count numbers within the float range; Form names them ("[x, y, z]"). */
 	bool ReadFloats(int32 Count, const char* Form, float* Out) const;
 	bool FailEnum(const FString& Expected) const;
