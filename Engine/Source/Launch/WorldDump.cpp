@@ -36,23 +36,23 @@ namespace
 	 *  vectors and rotators, class references, delegates). */
 	bool PlainValue(const FProperty* Property, const void* Value, FJsonValue& Out)
 	{
-		const FNumericProperty* Numeric = static_cast<const FNumericProperty*>(Property);
+		const auto Numeric = [Property]() { return static_cast<const FNumericProperty*>(Property); };
 		switch (FPropertyForm::Of(Property))
 		{
 		case EPropertyForm::Bool:
 			Out = FJsonValue::MakeBool(static_cast<const FBoolProperty*>(Property)->GetPropertyValue(Value));
 			return true;
 		case EPropertyForm::Integer:
-			Out = FJsonValue::MakeInteger(Numeric->GetSignedIntPropertyValue(Value));
+			Out = FJsonValue::MakeInteger(Numeric()->GetSignedIntPropertyValue(Value));
 			return true;
 		case EPropertyForm::UnsignedInteger64:
-			Out = FJsonValue::MakeUnsigned(Numeric->GetUnsignedIntPropertyValue(Value));
+			Out = FJsonValue::MakeUnsigned(Numeric()->GetUnsignedIntPropertyValue(Value));
 			return true;
 		case EPropertyForm::Float:
-			Out = FJsonValue::MakeFloat(static_cast<float>(Numeric->GetFloatingPointPropertyValue(Value)));
+			Out = FJsonValue::MakeFloat(static_cast<float>(Numeric()->GetFloatingPointPropertyValue(Value)));
 			return true;
 		case EPropertyForm::Double:
-			Out = FJsonValue::MakeDouble(Numeric->GetFloatingPointPropertyValue(Value));
+			Out = FJsonValue::MakeDouble(Numeric()->GetFloatingPointPropertyValue(Value));
 			return true;
 		case EPropertyForm::Enumerator:
 			Out = FJsonValue::MakeString(Utf8(FPropertyForm::GetEnum(Property)->GetNameStringByValue(FPropertyForm::GetEnumeratorValue(Property, Value))));
