@@ -38,6 +38,10 @@ expect("summary: 90 frames at 90 fps" in out, f"the summary counts the frames: {
 first = hash_of(out)
 expect(first is not None and len(first) == 16, f"a 16-digit hash is printed, got {first}")
 
+# The slowest frame rate the program takes still plays every frame in full: its step is within the engine's largest.
+code, out, err = run("--project", REPO, "--fps", "3", "--seconds", "1")
+expect(code == 0 and "summary: 3 frames at 3 fps, 1.000 s of game time" in out, f"3 fps plays its whole second: {out[-300:]} {err}")
+
 # One seed, one hash; the dump holds the same hash and every actor.
 with tempfile.TemporaryDirectory() as scratch:
     dump = os.path.join(scratch, "world.json")
