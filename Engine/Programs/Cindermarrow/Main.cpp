@@ -3,6 +3,7 @@
 
 #include "HeadlessRunner.h"
 #include "LaunchEngineLoop.h"
+#include "Reader/ContentError.h"
 #include "RunnerOptions.h"
 #include "TypeListing.h"
 
@@ -28,7 +29,7 @@ int main(int Argc, char** Argv)
 		const TArray<FString> Lines = FTypeListing::ListPackage(Options.ListTypesPackage);
 		if (Lines.Num() == 0)
 		{
-			std::fprintf(stderr, "--list-types: no types are registered in package '%s'\n", *Options.ListTypesPackage);
+			std::fprintf(stderr, "cindermarrow: --list-types: no types are registered in package %s\n", *FContentError::Quote(Options.ListTypesPackage.View()));
 			ExitCode = 1;
 		}
 		for (const FString& Line : Lines)

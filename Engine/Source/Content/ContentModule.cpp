@@ -1,14 +1,9 @@
 #include "ContentModule.h"
 
 #include "Assets/AssetLoader.h"
-#include "Classes/DataClassFactory.h"
 #include "Config/ConfigLoader.h"
 #include "GameMapsSettings.h"
-#include "Maps/MapFactory.h"
 #include "Maps/MapLoader.h"
-#include "Meshes/SkeletalMeshFactory.h"
-#include "Audio/SoundFactory.h"
-#include "Meshes/StaticMeshFactory.h"
 
 namespace
 {
@@ -17,19 +12,14 @@ namespace
 
 bool FContentModule::Startup(const FString& ProjectDir, FString& OutError)
 {
-	const TJsonResult<FProjectPaths> Paths = FProjectPaths::Open(ProjectDir.ToStdString());
-	if (!Paths)
+	FProjectPaths Paths;
+	if (!FProjectPaths::Open(ProjectDir, Paths, OutError))
 	{
-		OutError = FString(Paths.GetError());
 		return false;
 	}
+	// The asset kinds registered themselves as the program started (FAssetKindRegistration).
 	FAssetLoader& Loader = FAssetLoader::Get();
-	Loader.SetProject(Paths.GetValue());
-	Loader.RegisterAssetType(FDataClassFactory::TypeName, &FDataClassFactory::Build);
-	Loader.RegisterAssetType(FMapFactory::TypeName, &FMapFactory::Build);
-	Loader.RegisterAssetType(FStaticMeshFactory::TypeName, &FStaticMeshFactory::Build);
-	Loader.RegisterAssetType(FSkeletalMeshFactory::TypeName, &FSkeletalMeshFactory::Build);
-	Loader.RegisterAssetType(FSoundFactory::TypeName, &FSoundFactory::Build);
+	Loader.SetProject(Paths);
 	Loader.InstallLoadAssetHook();
 
 	FEngineContentHooks::LoadMap = [](UWorld* World, const FString& MapPath, FString& Error) { return FMapLoader::LoadMap(World, MapPath, Error); };

@@ -1,6 +1,7 @@
 #include "HeadlessRunner.h"
 
 #include "Assets/AssetLoader.h"
+#include "Config/ConfigLoader.h"
 #include "ContentModule.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
@@ -8,6 +9,8 @@
 #include "GameMapsSettings.h"
 #include "Json/JsonWriter.h"
 #include "Logging/LogMacros.h"
+#include "Maps/MapData.h"
+#include "Reader/ContentError.h"
 #include "RunTimeline.h"
 #include "UObject/Class.h"
 #include "WorldDump.h"
@@ -26,6 +29,24 @@ namespace
 		return Map.StartsWith(TEXT("/")) ? Map : FString(TEXT("/Game/Maps/")) + Map;
 	}
 
+	/** Shuts down what a run started, on every way out of it: the engine, then the content loader. */
+	struct FRunShutdown
+	{
+		UGameEngine* Engine = nullptr;
+
+		FRunShutdown() = default;
+		FRunShutdown(const FRunShutdown&) = delete;
+		FRunShutdown& operator=(const FRunShutdown&) = delete;
+		~FRunShutdown()
+		{
+			if (Engine)
+			{
+				Engine->Shutdown();
+			}
+			FContentModule::Shutdown();
+		}
+	};
+
 	bool WriteDump(const FString& File, const UWorld& World, int32 Frame, double Time, uint32 Seed)
 	{
 		const TJsonResult<std::string> Text = FJsonWriter::Write(FWorldDump::Describe(World, Frame, Time, Seed));
@@ -39,7 +60,7 @@ namespace
 		Out.close();
 		if (!Out)
 		{
-			std::fprintf(stderr, "cindermarrow: --dump: cannot write '%s'\n", *File);
+			std::fprintf(stderr, "cindermarrow: --dump: cannot write %s\n", *FContentError::Quote(File.View()));
 			return false;
 		}
 		return true;
@@ -54,28 +75,32 @@ int FHeadlessRunner::Run(const FRunnerOptions& Options)
 		std::fprintf(stderr, "cindermarrow: %s\n", *Error);
 		return 1;
 	}
+	FRunShutdown Shutdown;
+
 	const UGameMapsSettings* Settings = UGameMapsSettings::Get();
+	const FProjectPaths* Project = FAssetLoader::Get().GetProject();
 	const FString MapPath = Options.Map.IsEmpty() ? Settings->GameDefaultMap : MapPathOf(Options.Map);
 	if (MapPath.IsEmpty())
 	{
-		std::fprintf(stderr, "cindermarrow: no map to play: give --map or set DefaultMap in Config/DefaultGame.json\n");
-		FContentModule::Shutdown();
+		std::fprintf(stderr, "cindermarrow: %s\n", *FConfigLoader::GameSettingError("DefaultMap", "no map to play: give --map or set DefaultMap"));
+		return 2;
+	}
+	FContentFile File;
+	if (!Options.Map.IsEmpty() && !Project->OpenAsset(MapPath, File, Error))
+	{
+		std::fprintf(stderr, "cindermarrow: --map: %s\n", *Error);
 		return 2;
 	}
 	const FString InputPath = Options.Input.IsEmpty() ? Settings->DefaultInputSession : Options.Input;
-	if (!Options.Input.IsEmpty())
+	if (!Options.Input.IsEmpty() && !Project->OpenAsset(Options.Input, File, Error))
 	{
-		const FProjectPaths* Project = FAssetLoader::Get().GetProject();
-		const TJsonResult<FContentFile> Session = Project->ResolveAsset(std::string(*Options.Input));
-		if (!Session)
-		{
-			std::fprintf(stderr, "cindermarrow: --input: %s\n", Session.GetError().c_str());
-			FContentModule::Shutdown();
-			return 2;
-		}
+		std::fprintf(stderr, "cindermarrow: --input: %s\n", *Error);
+		return 2;
 	}
+	File.Close();
 
 	UGameEngine* Engine = UGameEngine::Create();
+	Shutdown.Engine = Engine;
 	Engine->Seed = Options.Seed;
 	Engine->Init();
 
@@ -83,9 +108,16 @@ int FHeadlessRunner::Run(const FRunnerOptions& Options)
 	Timeline.Header(MapPath, InputPath, Options);
 	if (!Engine->LoadMap(MapPath, Error))
 	{
-		std::fprintf(stderr, "cindermarrow: %s\n", *Error);
-		Engine->Shutdown();
-		FContentModule::Shutdown();
+		// An asset of another kind where a map belongs is the fault of whoever named it: the option or the setting.
+		FString LoadError;
+		const FLoadedAsset* Asset = FAssetLoader::Get().Load(MapPath, LoadError);
+		const bool bNotAMap = Asset && !Asset->GetData<FMapData>();
+		if (bNotAMap && !Options.Map.IsEmpty())
+		{
+			std::fprintf(stderr, "cindermarrow: --map: %s\n", *Error);
+			return 2;
+		}
+		std::fprintf(stderr, "cindermarrow: %s\n", bNotAMap ? *FConfigLoader::GameSettingError("DefaultMap", Error) : *Error);
 		return 1;
 	}
 
@@ -111,19 +143,15 @@ int FHeadlessRunner::Run(const FRunnerOptions& Options)
 	}
 
 	UWorld* World = Engine->GetGameWorld();
-	int ExitCode = 0;
-	if (World)
+	if (!World)
 	{
-		const FJsonValue Actors = FWorldDump::DescribeActors(*World);
-		const FString Hash = FWorldDump::HashActors(Actors);
-		Timeline.Summary(*World, Options.Frames, Hash);
-		if (!Options.DumpFile.IsEmpty() && !WriteDump(Options.DumpFile, *World, Options.Frames, World->GetTimeSeconds(), Options.Seed))
-		{
-			ExitCode = 1;
-		}
+		return 0;
 	}
-	Timeline.Detach();
-	Engine->Shutdown();
-	FContentModule::Shutdown();
-	return ExitCode;
+	const FJsonValue Actors = FWorldDump::DescribeActors(*World);
+	Timeline.Summary(*World, Options.Frames, FWorldDump::HashActors(Actors));
+	if (!Options.DumpFile.IsEmpty() && !WriteDump(Options.DumpFile, *World, Options.Frames, World->GetTimeSeconds(), Options.Seed))
+	{
+		return 1;
+	}
+	return 0;
 }

@@ -25,6 +25,8 @@ struct FRunnerOptions
 
 	/** Seconds played when neither --seconds nor --frames is given. */
 	static constexpr double DefaultSeconds = 10.0;
+	/** The longest frame the world plays (UWorld clamps each frame's real time to it): the slowest --fps keeps to it. */
+	static constexpr double MaxFrameSeconds = 0.4;
 
 	/** Parses the command line. False when the program should stop at once with ExitCode (help, or a bad
 	 *  argument, reported on standard error with the option and the reason). */

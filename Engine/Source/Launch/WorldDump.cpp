@@ -3,6 +3,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Json/JsonWriter.h"
+#include "Properties/PropertyForm.h"
 #include "UObject/Class.h"
 #include "UObject/Enum.h"
 #include "UObject/UnrealType.h"
@@ -31,88 +32,65 @@ namespace
 		return Object;
 	}
 
-	/** The value of a plain property as JSON; false for kinds the dump leaves out (containers, structs, delegates). */
+	/** The value of a plain property as JSON; false for forms the dump leaves out (containers, structures but
+	 *  vectors and rotators, class references, delegates). */
 	bool PlainValue(const FProperty* Property, const void* Value, FJsonValue& Out)
 	{
-		switch (Property->GetKind())
+		const auto Numeric = [Property]() { return static_cast<const FNumericProperty*>(Property); };
+		switch (FPropertyForm::Of(Property))
 		{
-		case EPropertyKind::Bool:
+		case EPropertyForm::Bool:
 			Out = FJsonValue::MakeBool(static_cast<const FBoolProperty*>(Property)->GetPropertyValue(Value));
 			return true;
-		case EPropertyKind::Int8:
-		case EPropertyKind::Byte:
-		case EPropertyKind::Int16:
-		case EPropertyKind::UInt16:
-		case EPropertyKind::Int:
-		case EPropertyKind::UInt32:
-		case EPropertyKind::Int64:
-		case EPropertyKind::UInt64:
-		case EPropertyKind::Float:
-		case EPropertyKind::Double:
-		{
-			const FNumericProperty* Numeric = static_cast<const FNumericProperty*>(Property);
-			if (UEnum* Enum = Numeric->GetIntPropertyEnum())
-			{
-				Out = FJsonValue::MakeString(Utf8(Enum->GetNameStringByValue(Numeric->GetSignedIntPropertyValue(Value))));
-			}
-			else if (Property->GetKind() == EPropertyKind::Float)
-			{
-				Out = FJsonValue::MakeFloat(static_cast<float>(Numeric->GetFloatingPointPropertyValue(Value)));
-			}
-			else if (Property->GetKind() == EPropertyKind::Double)
-			{
-				Out = FJsonValue::MakeDouble(Numeric->GetFloatingPointPropertyValue(Value));
-			}
-			else if (Property->GetKind() == EPropertyKind::UInt64)
-			{
-				Out = FJsonValue::MakeUnsigned(Numeric->GetUnsignedIntPropertyValue(Value));
-			}
-			else
-			{
-				Out = FJsonValue::MakeInteger(Numeric->GetSignedIntPropertyValue(Value));
-			}
+		case EPropertyForm::Integer:
+			Out = FJsonValue::MakeInteger(Numeric()->GetSignedIntPropertyValue(Value));
 			return true;
-		}
-		case EPropertyKind::Name:
+		case EPropertyForm::UnsignedInteger64:
+			Out = FJsonValue::MakeUnsigned(Numeric()->GetUnsignedIntPropertyValue(Value));
+			return true;
+		case EPropertyForm::Float:
+			Out = FJsonValue::MakeFloat(static_cast<float>(Numeric()->GetFloatingPointPropertyValue(Value)));
+			return true;
+		case EPropertyForm::Double:
+			Out = FJsonValue::MakeDouble(Numeric()->GetFloatingPointPropertyValue(Value));
+			return true;
+		case EPropertyForm::Enumerator:
+			Out = FJsonValue::MakeString(Utf8(FPropertyForm::GetEnum(Property)->GetNameStringByValue(FPropertyForm::GetEnumeratorValue(Property, Value))));
+			return true;
+		case EPropertyForm::Name:
 			Out = FJsonValue::MakeString(Utf8(static_cast<const FName*>(Value)->ToString()));
 			return true;
-		case EPropertyKind::Str:
+		case EPropertyForm::String:
 			Out = FJsonValue::MakeString(Utf8(*static_cast<const FString*>(Value)));
 			return true;
-		case EPropertyKind::Text:
+		case EPropertyForm::Text:
 			Out = FJsonValue::MakeString(Utf8(static_cast<const FText*>(Value)->ToString()));
 			return true;
-		case EPropertyKind::Enum:
-		{
-			const FEnumProperty* EnumProperty = static_cast<const FEnumProperty*>(Property);
-			Out = FJsonValue::MakeString(Utf8(EnumProperty->GetEnum()->GetNameStringByValue(EnumProperty->GetValue(Value))));
+		case EPropertyForm::Vector:
+			Out = VectorValue(*static_cast<const FVector*>(Value));
 			return true;
-		}
-		case EPropertyKind::Struct:
-		{
-			const UScriptStruct* Struct = static_cast<const FStructProperty*>(Property)->Struct;
-			if (Struct && Struct->GetFName() == FName("Vector"))
-			{
-				Out = VectorValue(*static_cast<const FVector*>(Value));
-				return true;
-			}
-			if (Struct && Struct->GetFName() == FName("Rotator"))
-			{
-				Out = RotatorValue(*static_cast<const FRotator*>(Value));
-				return true;
-			}
-			return false;
-		}
-		case EPropertyKind::Object:
-		case EPropertyKind::WeakObject:
+		case EPropertyForm::Rotator:
+			Out = RotatorValue(*static_cast<const FRotator*>(Value));
+			return true;
+		case EPropertyForm::ObjectReference:
 		{
 			const UObject* Object = static_cast<const FObjectPropertyBase*>(Property)->GetObjectPropertyValue(Value);
 			Out = Object ? FJsonValue::MakeString(Utf8(Object->GetName())) : FJsonValue::MakeNull();
 			return true;
 		}
-		default:
+		case EPropertyForm::Vector2D:
+		case EPropertyForm::LinearColor:
+		case EPropertyForm::Color:
+		case EPropertyForm::Transform:
+		case EPropertyForm::Struct:
+		case EPropertyForm::ClassReference:
+		case EPropertyForm::Array:
+		case EPropertyForm::Set:
+		case EPropertyForm::Map:
+		case EPropertyForm::Delegate:
 			return false;
 		}
+		return false;
 	}
 }
 

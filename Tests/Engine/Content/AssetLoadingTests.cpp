@@ -1,9 +1,8 @@
 #include "Assets/AssetLoader.h"
-#include "Assets/ContentSyntax.h"
 #include "ContentTestProject.h"
 #include "CoreUObject.h"
-#include "Json/JsonError.h"
 #include "ReflectionTestTypes.h"
+#include "Reader/ContentReader.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
@@ -23,22 +22,41 @@ namespace
 	bool BuildPart(FAssetLoadContext& Context, FString& OutError)
 	{
 		++GPartBuilds;
-		const FJsonValue* Size = Context.GetRoot().Find("Size");
-		if (!Size || !Size->IsInteger())
+		const FContentReader Reader(Context, OutError);
+		FContentObject Root;
+		int32 Size = 0;
+		if (!Reader.ReadRoot(Root, "a TestPart asset", { "Type", "Size" }))
 		{
-			OutError = FString(FJsonError::At(Size ? *Size : Context.GetRoot(), "Size: expected an integer"));
 			return false;
 		}
-		UTestPart* Part = NewObject<UTestPart>(Context.GetPackage(), FName(std::string_view(Context.Path.AssetName)));
-		Part->Size = static_cast<int32>(*Size->AsInt64());
+		const FContentValue SizeValue = Root.Required("Size");
+		if (!SizeValue.IsPresent() || !SizeValue.GetJson().IsInteger())
+		{
+			return SizeValue.Fail("expected an integer");
+		}
+		if (!SizeValue.Read(Size))
+		{
+			return false;
+		}
+		UTestPart* Part = Context.CreateObject<UTestPart>(OutError);
+		if (!Part)
+		{
+			return false;
+		}
+		Part->Size = Size;
 		Context.Object = Part;
 		return true;
 	}
 
 	bool BuildNote(FAssetLoadContext& Context, FString& OutError)
 	{
+		const FContentReader Reader(Context, OutError);
+		FContentObject Root;
 		auto Note = std::make_shared<FTestNote>();
-		Note->Text = FString(Context.GetRoot().Find("Text")->AsString());
+		if (!Reader.ReadRoot(Root, "a TestNote asset", { "Type", "Text" }) || !Root.Required("Text").Read(Note->Text))
+		{
+			return false;
+		}
 		Context.Data = Note;
 		return true;
 	}

@@ -23,7 +23,7 @@ namespace
 			TJsonResult<FJsonValue> Parsed = FJsonReader::Read(Text, "Config/DefaultEngine.json");
 			if (!Parsed)
 			{
-				OutError = FString(Parsed.GetError());
+				OutError = Parsed.GetError();
 				return false;
 			}
 			return FCollisionConfig::Read(Parsed.GetValue(), OutSettings, OutError);
@@ -121,6 +121,7 @@ TEST_F(CollisionConfigTest, BadSectionsGiveTheirPosition)
 		{ "ChannelNumber", R"({ "Channels": [ { "Channel": 12, "Name": "A", "Type": "Trace" } ] })", "Config/DefaultEngine.json:1:30: Collision.Channels[0].Channel: expected a project channel number from 14 to 31" },
 		{ "ChannelTwice", R"({ "Channels": [ { "Channel": 14, "Name": "A", "Type": "Trace" }, { "Channel": 14, "Name": "B", "Type": "Trace" } ] })", "Config/DefaultEngine.json:1:79: Collision.Channels[1].Channel: channel 14 is defined twice" },
 		{ "ChannelName", R"({ "Channels": [ { "Channel": 14, "Name": "Pawn", "Type": "Trace" } ] })", "Config/DefaultEngine.json:1:42: Collision.Channels[0].Name: the channel name \"Pawn\" is taken" },
+		{ "ChannelNone", R"({ "Channels": [ { "Channel": 14, "Name": "None", "Type": "Trace" } ] })", "Config/DefaultEngine.json:1:42: Collision.Channels[0].Name: expected a name of letters, digits, '_' and '-' (not \"None\")" },
 		{ "ChannelType", R"({ "Channels": [ { "Channel": 14, "Name": "A", "Type": "Both" } ] })", "Config/DefaultEngine.json:1:55: Collision.Channels[0].Type: expected \"Object\" or \"Trace\"" },
 		{ "ChannelMissing", R"({ "Channels": [ { "Channel": 14 } ] })", "Config/DefaultEngine.json:1:17: Collision.Channels[0]: a channel needs \"Channel\", \"Name\" and \"Type\"" },
 		{ "Response", R"({ "Channels": [ { "Channel": 14, "Name": "A", "Type": "Trace", "DefaultResponse": "Stop" } ] })", "Config/DefaultEngine.json:1:83: Collision.Channels[0].DefaultResponse: expected a response (Ignore, Overlap or Block)" },
@@ -143,10 +144,10 @@ TEST_F(CollisionConfigTest, BadSectionsGiveTheirPosition)
 
 TEST_F(CollisionConfigTest, TheProjectConfigurationDefinesWhatTheGameUses)
 {
-	const TJsonResult<FProjectPaths> Paths = FProjectPaths::Open(CM_PROJECT_DIR);
-	ASSERT_TRUE(Paths) << Paths.GetError();
+	FProjectPaths Paths;
 	FString Error;
-	ASSERT_TRUE(FConfigLoader::LoadEngineConfig(Paths.GetValue(), Error)) << *Error;
+	ASSERT_TRUE(FProjectPaths::Open(CM_PROJECT_DIR, Paths, Error)) << *Error;
+	ASSERT_TRUE(FConfigLoader::LoadEngineConfig(Paths, Error)) << *Error;
 
 	const TCHAR* const Profiles[] = {
 		TEXT("Player"), TEXT("GrabRangeOverlap"), TEXT("RevolverHolder"), TEXT("GrabOverlap"), TEXT("PlayerOpenHand"), TEXT("PlayerClosedHand"),

@@ -1,18 +1,32 @@
 #include "ContentTestProject.h"
+#include "Json/JsonValue.h"
 #include "Paths/ContentPath.h"
 #include "Paths/ProjectPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <sys/stat.h>
 
 namespace
 {
 	FProjectPaths OpenProject()
 	{
-		TJsonResult<FProjectPaths> Paths = FProjectPaths::Open(FContentTestProject::Get().GetRoot());
-		EXPECT_TRUE(Paths.IsOk()) << Paths.GetError();
-		return MoveTemp(Paths).GetValue();
+		FProjectPaths Paths;
+		FString Error;
+		EXPECT_TRUE(FProjectPaths::Open(FString(FContentTestProject::Get().GetRoot()), Paths, Error)) << *Error;
+		return Paths;
+	}
+
+	/** The error of opening an asset path; empty when it opens. */
+	FString OpenAssetError(const FProjectPaths& Paths, const FString& Path)
+	{
+		FContentFile File;
+		FString Error;
+		const bool bOpened = Paths.OpenAsset(Path, File, Error);
+		EXPECT_EQ(bOpened, Error.IsEmpty()) << *Path;
+		return Error;
 	}
 }
 
@@ -33,24 +47,26 @@ TEST(ContentPaths, AssetPathsNameOneFileBelowTheContentRoot)
 	};
 	for (const FCase& Case : Cases)
 	{
-		const TJsonResult<FContentPath> Path = FContentPath::Parse(Case.Path);
-		ASSERT_TRUE(Path.IsOk()) << Case.Path << ": " << Path.GetError();
-		EXPECT_TRUE(Path.GetValue().IsAsset());
-		EXPECT_EQ(Path.GetValue().GetRelativeFile(), Case.File) << Case.Path;
-		EXPECT_EQ(Path.GetValue().GetObjectPath(), Case.Object) << Case.Path;
+		FContentPath Path;
+		FString Error;
+		ASSERT_TRUE(FContentPath::Parse(Case.Path, Path, Error)) << Case.Path << ": " << *Error;
+		EXPECT_TRUE(Path.IsAsset());
+		EXPECT_EQ(Path.GetRelativeFile(), FString(Case.File)) << Case.Path;
+		EXPECT_EQ(Path.GetObjectPath(), FString(Case.Object)) << Case.Path;
 	}
-	const TJsonResult<FContentPath> Native = FContentPath::Parse("/Script/Engine.Actor");
-	ASSERT_TRUE(Native.IsOk());
-	EXPECT_TRUE(Native.GetValue().IsNativeType());
-	EXPECT_EQ(Native.GetValue().GetRelativeFile(), "");
+	FContentPath Native;
+	FString Error;
+	ASSERT_TRUE(FContentPath::Parse("/Script/Engine.Actor", Native, Error));
+	EXPECT_TRUE(Native.IsNativeType());
+	EXPECT_EQ(Native.GetRelativeFile(), FString(""));
 }
 
 TEST(ContentPaths, PathsThatCouldLeaveTheRootAreRejected)
 {
 	struct FCase
 	{
-		const char* Path;
-		const char* Expected;
+		std::string Path;
+		std::string Expected;
 	};
 	const FCase Cases[] = {
 		{ "/Game/../Config/DefaultGame", "invalid path \"/Game/../Config/DefaultGame\": '..' segments are not allowed" },
@@ -68,27 +84,35 @@ TEST(ContentPaths, PathsThatCouldLeaveTheRootAreRejected)
 		{ "/Game/D/A\tB", "invalid path \"/Game/D/A\\tB\": holds a control character" },
 		{ "/Script/Engine", "invalid path \"/Script/Engine\": a native type path is /Script/<Module>.<Type>" },
 		{ "/Script/En/gine.Actor", "invalid path \"/Script/En/gine.Actor\": a native module name has no folders" },
+		// A message quotes a long path only in part.
+		{ "/Game/" + std::string(300, 'x') + "/", "invalid path \"/Game/" + std::string(194, 'x') + "\"...: no asset name after the last '/'" },
 	};
 	for (const FCase& Case : Cases)
 	{
-		const TJsonResult<FContentPath> Path = FContentPath::Parse(Case.Path);
-		EXPECT_FALSE(Path.IsOk()) << Case.Path;
-		EXPECT_TRUE(Path.GetError().starts_with(Case.Expected)) << Case.Path << "\n  gave: " << Path.GetError() << "\n  want: " << Case.Expected;
+		FContentPath Path;
+		FString Error;
+		EXPECT_FALSE(FContentPath::Parse(FString(Case.Path), Path, Error)) << Case.Path;
+		EXPECT_TRUE(Error.StartsWith(FString(Case.Expected), ESearchCase::CaseSensitive)) << Case.Path << "\n  gave: " << *Error << "\n  want: " << Case.Expected;
 	}
 }
 
 TEST(ContentPaths, TheProjectResolvesExistingFilesAndNamesThemFromItsRoot)
 {
 	const FProjectPaths Paths = OpenProject();
-	const TJsonResult<FContentFile> Map = Paths.ResolveAsset("/Game/Maps/Town");
-	ASSERT_TRUE(Map.IsOk()) << Map.GetError();
-	EXPECT_EQ(Map.GetValue().DisplayName, "Content/Maps/Town.json");
-	EXPECT_TRUE(std::filesystem::is_regular_file(Map.GetValue().FilePath));
+	FContentFile Map;
+	FString Error;
+	ASSERT_TRUE(Paths.OpenAsset("/Game/Maps/Town", Map, Error)) << *Error;
+	EXPECT_EQ(Map.DisplayName, FString("Content/Maps/Town.json"));
+	std::shared_ptr<const FJsonValue> Document;
+	ASSERT_TRUE(Map.ReadDocument(Document, Error)) << *Error;
+	EXPECT_EQ(Document->Find("Type")->AsString(), "Map") << "the opened file is read from its descriptor";
 
-	const TJsonResult<FContentFile> Config = Paths.ResolveConfig("DefaultGame");
-	ASSERT_TRUE(Config.IsOk()) << Config.GetError();
-	EXPECT_EQ(Config.GetValue().DisplayName, "Config/DefaultGame.json");
-	EXPECT_EQ(Paths.ResolveConfig("DefaultGame.json").GetValue().RealPath, Config.GetValue().RealPath);
+	FContentFile Config;
+	ASSERT_TRUE(Paths.OpenConfig("DefaultGame", Config, Error)) << *Error;
+	EXPECT_EQ(Config.DisplayName, FString("Config/DefaultGame.json"));
+	FContentFile SameConfig;
+	ASSERT_TRUE(Paths.OpenConfig("DefaultGame.json", SameConfig, Error)) << *Error;
+	EXPECT_EQ(SameConfig.Key, Config.Key);
 
 	struct FCase
 	{
@@ -99,18 +123,18 @@ TEST(ContentPaths, TheProjectResolvesExistingFilesAndNamesThemFromItsRoot)
 		{ "/Game/Maps/Nowhere", "asset /Game/Maps/Nowhere not found: Content/Maps/Nowhere.json does not exist" },
 		{ "/Game/maps/town", "asset /Game/maps/town not found: Content/maps/town.json does not exist (there is Content/Maps/Town.json; paths are case-sensitive)" },
 		{ "/Script/Engine.Actor", "\"/Script/Engine.Actor\" names a native type, not a content file" },
+		{ "/Game/Maps", "asset /Game/Maps: Content/Maps.json is not a file" },
 	};
+	FContentTestProject::Get().WriteFile("Content/Maps.json/Inside.json", "{}");
 	for (const FCase& Case : Misses)
 	{
-		const TJsonResult<FContentFile> File = Paths.ResolveAsset(Case.Path);
-		EXPECT_FALSE(File.IsOk()) << Case.Path;
-		EXPECT_EQ(File.GetError(), Case.Expected);
+		EXPECT_EQ(OpenAssetError(Paths, Case.Path), FString(Case.Expected));
 	}
 	for (const char* Name : { "../Content/Maps/Town", "/etc/passwd", "Sub//File", "Bad\\Name" })
 	{
-		const TJsonResult<FContentFile> File = Paths.ResolveConfig(Name);
-		EXPECT_FALSE(File.IsOk()) << Name;
-		EXPECT_TRUE(File.GetError().starts_with("invalid config file name")) << File.GetError();
+		FContentFile File;
+		EXPECT_FALSE(Paths.OpenConfig(Name, File, Error)) << Name;
+		EXPECT_TRUE(Error.StartsWith("invalid config file name")) << *Error;
 	}
 }
 
@@ -119,40 +143,67 @@ TEST(ContentPaths, LinksLeadingOutOfTheRootAreRefused)
 	FContentTestProject& Project = FContentTestProject::Get();
 	namespace fs = std::filesystem;
 	const fs::path Root(Project.GetRoot());
+	const fs::path Links = Root / "Content" / "Links";
 	Project.WriteFile("Outside/Secret.json", R"({ "Type": "Map" })");
-	fs::create_directories(Root / "Content" / "Links");
+	fs::create_directories(Links);
 	std::error_code Code;
-	fs::remove(Root / "Content" / "Links" / "Secret.json", Code);
-	fs::remove(Root / "Content" / "Links" / "Folder", Code);
-	fs::remove(Root / "Content" / "Links" / "Inside.json", Code);
-	fs::remove(Root / "Content" / "Links" / "Dangling.json", Code);
-	fs::create_symlink(Root / "Outside" / "Secret.json", Root / "Content" / "Links" / "Secret.json");
-	fs::create_directory_symlink(Root / "Outside", Root / "Content" / "Links" / "Folder");
-	fs::create_symlink(Root / "Content" / "Maps" / "Town.json", Root / "Content" / "Links" / "Inside.json");
-	fs::create_symlink(Root / "Content" / "Links" / "Missing.json", Root / "Content" / "Links" / "Dangling.json");
+	for (const char* Name : { "Secret.json", "Folder", "Inside.json", "Dangling.json", "Climb.json", "Pipe.json", "Swapped.json" })
+	{
+		fs::remove(Links / Name, Code);
+	}
+	fs::create_symlink(Root / "Outside" / "Secret.json", Links / "Secret.json");
+	fs::create_directory_symlink(Root / "Outside", Links / "Folder");
+	fs::create_symlink(Root / "Content" / "Maps" / "Town.json", Links / "Inside.json");
+	fs::create_symlink(Links / "Missing.json", Links / "Dangling.json");
+	fs::create_symlink("../../Outside/Secret.json", Links / "Climb.json");
+	ASSERT_EQ(::mkfifo((Links / "Pipe.json").c_str(), 0600), 0);
 
 	const FProjectPaths Paths = OpenProject();
-	const TJsonResult<FContentFile> File = Paths.ResolveAsset("/Game/Links/Secret");
-	EXPECT_FALSE(File.IsOk());
-	EXPECT_TRUE(File.GetError().starts_with("asset /Game/Links/Secret leads outside Content/: Content/Links/Secret.json is a symbolic link")) << File.GetError();
-	const TJsonResult<FContentFile> Below = Paths.ResolveAsset("/Game/Links/Folder/Secret");
-	EXPECT_FALSE(Below.IsOk());
-	EXPECT_TRUE(Below.GetError().starts_with("asset /Game/Links/Folder/Secret leads outside Content/")) << Below.GetError();
-	const TJsonResult<FContentFile> Dangling = Paths.ResolveAsset("/Game/Links/Dangling");
-	EXPECT_EQ(Dangling.GetError(), "asset /Game/Links/Dangling not found: Content/Links/Dangling.json is a symbolic link to nothing");
+	struct FCase
+	{
+		const char* Path;
+		const char* Expected;
+	};
+	const FCase Refused[] = {
+		{ "/Game/Links/Secret", "asset /Game/Links/Secret leads outside Content/: Content/Links/Secret.json is a symbolic link" },
+		{ "/Game/Links/Folder/Secret", "asset /Game/Links/Folder/Secret leads outside Content/" },
+		{ "/Game/Links/Climb", "asset /Game/Links/Climb leads outside Content/: Content/Links/Climb.json is a symbolic link" },
+		{ "/Game/Links/Dangling", "asset /Game/Links/Dangling not found: Content/Links/Dangling.json is a symbolic link to nothing" },
+		// Opened without waiting for a writer, and refused.
+		{ "/Game/Links/Pipe", "asset /Game/Links/Pipe: Content/Links/Pipe.json is not a file" },
+	};
+	for (const FCase& Case : Refused)
+	{
+		const FString Error = OpenAssetError(Paths, Case.Path);
+		EXPECT_TRUE(Error.StartsWith(Case.Expected, ESearchCase::CaseSensitive)) << Case.Path << "\n  gave: " << *Error << "\n  want: " << Case.Expected;
+	}
 
-	const TJsonResult<FContentFile> Inside = Paths.ResolveAsset("/Game/Links/Inside");
-	ASSERT_TRUE(Inside.IsOk()) << "a link that stays inside is fine: " << Inside.GetError();
-	EXPECT_EQ(Inside.GetValue().RealPath, Paths.ResolveAsset("/Game/Maps/Town").GetValue().RealPath) << "one file, one cache entry";
+	FContentFile Inside;
+	FContentFile Town;
+	FString Error;
+	ASSERT_TRUE(Paths.OpenAsset("/Game/Links/Inside", Inside, Error)) << "a link that stays inside is fine: " << *Error;
+	ASSERT_TRUE(Paths.OpenAsset("/Game/Maps/Town", Town, Error)) << *Error;
+	EXPECT_EQ(Inside.Key, Town.Key) << "one file, one cache entry";
+
+	// The file read is the file opened: a link put in its place afterwards leads nowhere.
+	Project.WriteFile("Content/Links/Swapped.json", R"({ "Type": "Sound" })");
+	FContentFile Swapped;
+	ASSERT_TRUE(Paths.OpenAsset("/Game/Links/Swapped", Swapped, Error)) << *Error;
+	fs::remove(Links / "Swapped.json");
+	fs::create_symlink(Root / "Outside" / "Secret.json", Links / "Swapped.json");
+	std::shared_ptr<const FJsonValue> Document;
+	ASSERT_TRUE(Swapped.ReadDocument(Document, Error)) << *Error;
+	EXPECT_EQ(Document->Find("Type")->AsString(), "Sound");
 }
 
 TEST(ContentPaths, AProjectNeedsBothFolders)
 {
 	FContentTestProject& Project = FContentTestProject::Get();
 	Project.WriteFile("OnlyConfig/Config/DefaultGame.json", "{}");
-	const TJsonResult<FProjectPaths> Half = FProjectPaths::Open(Project.GetRoot() + "/OnlyConfig");
-	EXPECT_FALSE(Half.IsOk());
-	EXPECT_TRUE(Half.GetError().ends_with("has no Content/ folder")) << Half.GetError();
-	EXPECT_FALSE(FProjectPaths::Open(Project.GetRoot() + "/Missing").IsOk());
-	EXPECT_FALSE(FProjectPaths::Open("").IsOk());
+	FProjectPaths Paths;
+	FString Error;
+	EXPECT_FALSE(FProjectPaths::Open(FString(Project.GetRoot() + "/OnlyConfig"), Paths, Error));
+	EXPECT_TRUE(Error.EndsWith("has no Content/ folder")) << *Error;
+	EXPECT_FALSE(FProjectPaths::Open(FString(Project.GetRoot() + "/Missing"), Paths, Error));
+	EXPECT_FALSE(FProjectPaths::Open(FString(""), Paths, Error));
 }

@@ -52,6 +52,7 @@ TEST_F(ProjectConfig, TheGameConfigurationFillsTheMapsSettings)
 	EXPECT_EQ(Settings->GameInstanceClass, UGameInstance::StaticClass());
 	EXPECT_EQ(Settings->GameDefaultMap, FString("/Game/Maps/Arena"));
 	EXPECT_EQ(Settings->DefaultInputSession, FString("/Game/Maps/Arena"));
+	EXPECT_EQ(FConfigLoader::GameSettingError("DefaultMap", "is no map"), FString("Config/DefaultGame.json:4:17: DefaultMap: is no map")) << "messages about a setting the run uses point at it";
 
 	const FJsonValue* Physics = FEngineSettings::Get().FindSection("Physics");
 	ASSERT_NE(Physics, nullptr);
@@ -65,6 +66,7 @@ TEST_F(ProjectConfig, TheGameConfigurationFillsTheMapsSettings)
 	ASSERT_TRUE(FConfigLoader::LoadProjectConfig(MakeProject("Empty", MinimalEngine, R"({ "Type": "GameConfig" })"), Error)) << *Error;
 	EXPECT_EQ(Settings->GlobalDefaultGameMode, nullptr) << "keys left out leave nothing of an earlier configuration";
 	EXPECT_TRUE(Settings->GameDefaultMap.IsEmpty());
+	EXPECT_EQ(FConfigLoader::GameSettingError("DefaultMap", "no map to play"), FString("Config/DefaultGame.json:1:1: DefaultMap: no map to play")) << "a setting left out is missed at the file's start";
 	EXPECT_EQ(FEngineSettings::Get().FindSection("Physics"), nullptr);
 }
 
@@ -82,6 +84,7 @@ TEST_F(ProjectConfig, BadConfigurationsGiveTheirPosition)
 		{ "EngineNoType", "{}", "{}", "Config/DefaultEngine.json:1:1: missing key \"Type\" (\"EngineConfig\")" },
 		{ "EngineKey", R"({ "Type": "EngineConfig", "Audio": {} })", "{}", "Config/DefaultEngine.json:1:27: unknown key \"Audio\" in the engine configuration (keys: Type, Collision, Physics, Navigation, Input, Log)" },
 		{ "Section", R"({ "Type": "EngineConfig", "Physics": [] })", "{}", "Config/DefaultEngine.json:1:38: Physics: expected an object, found an array" },
+		{ "InputKey", R"({ "Type": "EngineConfig", "Input": { "ActionMappings": [] } })", "{}", "Config/DefaultEngine.json:1:38: unknown key \"ActionMappings\" in the input configuration (it takes no keys)" },
 		{ "LogCategory", R"({ "Type": "EngineConfig", "Log": { "LogNothing": "Log" } })", "{}", "Config/DefaultEngine.json:1:36: unknown log category \"LogNothing\"" },
 		{ "LogVerbosity", R"({ "Type": "EngineConfig", "Log": { "LogTemp": "Loud" } })", "{}", "Config/DefaultEngine.json:1:47: Log.LogTemp: expected a verbosity" },
 		{ "GameType", MinimalEngine, R"({ "Type": "Game" })", "Config/DefaultGame.json:1:11: Type: expected \"GameConfig\", found \"Game\"" },

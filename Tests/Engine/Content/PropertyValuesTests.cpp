@@ -168,6 +168,7 @@ TEST_F(PropertyValues, BadValuesNameTheFileThePropertyAndTheFault)
 		{ R"({ "Speed": 1e39 })", "Values.json:1:12: TestObject.Speed: 1e39 is out of range for float" },
 		{ R"({ "bFlag": 1 })", "Values.json:1:12: TestObject.bFlag: expected a boolean, found a number" },
 		{ R"({ "Label": 5 })", "Values.json:1:12: TestObject.Label: expected a string, found a number" },
+		{ R"({ "Label": "Spawn\u0000Point" })", "Values.json:1:12: TestObject.Label: \"Spawn\\u0000Point\" holds a NUL character, which names cannot hold" },
 		{ R"({ "Mood": "Happy" })", "Values.json:1:11: TestObject.Mood: unknown enumerator \"Happy\" of ETestMood (one of Calm, Angry, Sleepy)" },
 		{ R"({ "Mood": "EOther::Calm" })", "Values.json:1:11: TestObject.Mood: unknown enumerator \"EOther::Calm\"" },
 		{ R"({ "Mood": 5 })", "Values.json:1:11: TestObject.Mood: expected an enumerator name of ETestMood, found a number" },

@@ -14,6 +14,7 @@
 #include <memory>
 
 struct FLoadedAsset;
+class UClass;
 class UObject;
 class UPackage;
 
@@ -31,7 +32,7 @@ struct FAssetLoadContext
 	// Input
 	/** The asset's path as parsed ("/Game/Blueprints/BP_Bandit"). */
 	FContentPath Path;
-	/** The file the path resolved to. */
+	/** The file the path resolved to; closed once it is read. */
 	FContentFile File;
 	/** The whole document; a JSON object with a "Type". Kinds that keep parsed data may keep it alive. */
 	std::shared_ptr<const FJsonValue> Document;
@@ -40,6 +41,18 @@ struct FAssetLoadContext
 	const FJsonValue& GetRoot() const { return *Document; }
 	/** The package of the asset, "/Game/Blueprints/BP_Bandit", created on first use. */
 	UPackage* GetPackage() const;
+	/**
+	 * A new object in the asset's package, named Name: the asset itself, or the class a data class generates
+	 * ("BP_Bandit_C"). Null with the error when the package holds that name already (from another file of the
+	 * same path).
+	 */
+	UObject* CreateObject(UClass* Class, FName Name, FString& OutError) const;
+	/** The asset's object of ObjectType, named after the asset. */
+	template <typename ObjectType>
+	ObjectType* CreateObject(FString& OutError) const
+	{
+		return static_cast<ObjectType*>(CreateObject(ObjectType::StaticClass(), FName(Path.AssetName), OutError));
+	}
 
 	// Output
 	/** What LoadObject returns for the asset; may stay null for kinds that only keep data. */

@@ -1,9 +1,7 @@
 #include "Assets/AssetLoader.h"
 
-#include "Assets/ContentSyntax.h"
-#include "Json/JsonError.h"
-#include "Json/JsonGrammar.h"
-#include "Json/JsonReader.h"
+#include "Reader/ContentError.h"
+#include "Reader/ContentReader.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -41,7 +39,7 @@ void FAssetLoader::RemoveLoadAssetHook()
 	FCoreUObjectDelegates::LoadAsset = nullptr;
 }
 
-FString FAssetLoader::DescribeChain(const std::string& Key) const
+FString FAssetLoader::DescribeChain(const FString& Key) const
 {
 	FString Chain;
 	bool bInCycle = false;
@@ -63,20 +61,14 @@ const FLoadedAsset* FAssetLoader::Load(const FString& Path, FString& OutError, E
 		OutError = "cannot load " + Path + ": no project is open";
 		return nullptr;
 	}
-	const TJsonResult<FContentPath> Parsed = FContentPath::Parse(Path.ToStdString());
-	if (!Parsed)
+	FContentPath Parsed;
+	FContentFile File;
+	if (!FContentPath::Parse(Path, Parsed, OutError) || !Paths->OpenAsset(Parsed, File, OutError))
 	{
-		OutError = FString(Parsed.GetError());
-		return nullptr;
-	}
-	const TJsonResult<FContentFile> File = Paths->ResolveAsset(Parsed.GetValue());
-	if (!File)
-	{
-		OutError = FString(File.GetError());
 		return nullptr;
 	}
 
-	const std::string Key = File.GetValue().RealPath;
+	const FString Key = File.Key;
 	// std::map keeps references to entries valid while loads add others.
 	FEntry& Entry = Entries[Key];
 	if (Entry.State != EState::NotLoaded)
@@ -98,17 +90,17 @@ const FLoadedAsset* FAssetLoader::Load(const FString& Path, FString& OutError, E
 				Entry.Asset.Object = Entry.Context->Object;
 				return &Entry.Asset;
 			}
-			OutError = "circular reference: " + DescribeChain(Key) + FString(Parsed.GetValue().PackageName);
+			OutError = "circular reference: " + DescribeChain(Key) + Parsed.PackageName;
 			return nullptr;
 		}
 	}
 
 	Entry.State = EState::Building;
 	Entry.Context = std::make_unique<FAssetLoadContext>();
-	Entry.Context->Path = Parsed.GetValue();
-	Entry.Context->File = File.GetValue();
-	Entry.Asset.Path = FString(Parsed.GetValue().PackageName);
-	Entry.Asset.FileName = FString(File.GetValue().DisplayName);
+	Entry.Context->Path = Parsed;
+	Entry.Context->File = File;
+	Entry.Asset.Path = Parsed.PackageName;
+	Entry.Asset.FileName = File.DisplayName;
 	KeysByAsset[&Entry.Asset] = Key;
 
 	BuildStack.emplace_back(Key, Entry.Asset.Path);
@@ -151,42 +143,39 @@ const FLoadedAsset* FAssetLoader::Load(const FString& Path, FString& OutError, E
 
 bool FAssetLoader::Build(FAssetLoadContext& Context, FString& OutType, FString& OutError)
 {
-	TJsonResult<FJsonValue> Read = FJsonReader::ReadFile(Context.File.FilePath, Context.File.DisplayName);
-	if (!Read)
+	const bool bRead = Context.File.ReadDocument(Context.Document, OutError);
+	Context.File.Close();
+	if (!bRead)
 	{
-		OutError = FString(Read.GetError());
 		return false;
 	}
-	Context.Document = std::make_shared<const FJsonValue>(MoveTemp(Read).GetValue());
-	const FJsonValue& Root = Context.GetRoot();
-	if (!Root.IsObject())
+	const FContentReader Reader(Context, OutError);
+	FContentObject Root;
+	if (!Reader.Read(Context.GetRoot()).ReadObject(Root, "an object with a \"Type\""))
 	{
-		OutError = FString(FJsonError::WrongKind(Root, "an object with a \"Type\""));
 		return false;
 	}
-	const FJsonValue* Type = Root.Find("Type");
-	if (!Type)
+	if (!Root.Has("Type"))
 	{
-		OutError = FString(FJsonError::At(Root, "missing key \"Type\" (the asset kind)"));
+		return Root.Fail("missing key \"Type\" (the asset kind)");
+	}
+	const FContentValue Type = Root.Required("Type");
+	FString TypeName;
+	if (!Type.Read(TypeName))
+	{
 		return false;
 	}
-	if (!Type->IsString())
-	{
-		OutError = FContentSyntax::ErrorAt(*Type, "Type", "expected a string, found " + FString(Type->GetKindName()));
-		return false;
-	}
-	const auto Factory = Factories.find(Type->AsString());
+	const auto Factory = Factories.find(TypeName.ToStdString());
 	if (Factory == Factories.end())
 	{
-		std::string Known;
+		FString Known;
 		for (const auto& [Name, Unused] : Factories)
 		{
-			Known += (Known.empty() ? "" : ", ") + Name;
+			Known += (Known.IsEmpty() ? "" : ", ") + FString(Name);
 		}
-		OutError = FString(FJsonError::At(*Type, "unknown asset type " + FJsonGrammar::Quote(Type->AsString()) + " (known: " + Known + ")"));
-		return false;
+		return Type.WithField(FString()).Fail("unknown asset type " + FContentError::Quote(TypeName.View()) + " (known: " + Known + ")");
 	}
-	OutType = FString(Type->AsString());
+	OutType = TypeName;
 	return Factory->second(Context, OutError);
 }
 
@@ -263,12 +252,12 @@ bool FAssetLoader::ProcessQueue(FString& OutError)
 			}
 			bProgress = true;
 		}
-		std::erase_if(Queue, [this](const std::string& Key) { return Entries[Key].State != EState::Built; });
+		std::erase_if(Queue, [this](const FString& Key) { return Entries[Key].State != EState::Built; });
 	}
 	if (FinishingDepth == 0)
 	{
 		// Nothing is running that could still finish what the rest waits for: they wait for each other.
-		for (const std::string& Key : Queue)
+		for (const FString& Key : Queue)
 		{
 			FEntry& Entry = Entries[Key];
 			MarkFailed(Entry, Entry.Asset.FileName + ": its dependencies wait for each other");

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class UClass;
@@ -41,7 +42,7 @@ public:
 	void SetProject(const FProjectPaths& InPaths);
 	/** The project in use, if any. */
 	const FProjectPaths* GetProject() const { return Paths ? &*Paths : nullptr; }
-	/** Registers (or replaces) the factory of a "Type"; later asset kinds plug in here. */
+	/** Registers (or replaces) the factory of a "Type" (see FAssetKindRegistration). */
 	void RegisterAssetType(const FString& TypeName, FAssetFactory Factory);
 	/** True when a factory exists for the type. */
 	bool IsAssetTypeRegistered(const FString& TypeName) const;
@@ -89,18 +90,18 @@ private:
 	FEntry* FindEntry(const FLoadedAsset* Asset);
 	/** Finishes every queued asset whose dependencies have finished; false with the first error met. */
 	bool ProcessQueue(FString& OutError);
-	FString DescribeChain(const std::string& Key) const;
+	FString DescribeChain(const FString& Key) const;
 
 	std::optional<FProjectPaths> Paths;
 	std::map<std::string, FAssetFactory> Factories;
-	/** By real file path, so a project opened twice, or two spellings of one file, share their assets. */
-	std::map<std::string, FEntry> Entries;
+	/** By file (FContentFile::Key), so a project opened twice, or two spellings of one file, share their assets. */
+	std::map<FString, FEntry> Entries;
 	/** The cache key of each entry's asset, for dependencies. */
-	std::map<const FLoadedAsset*, std::string> KeysByAsset;
-	/** Assets being built now, outermost first: real path and package path. */
-	std::vector<std::pair<std::string, FString>> BuildStack;
+	std::map<const FLoadedAsset*, FString> KeysByAsset;
+	/** Assets being built now, outermost first: file key and package path. */
+	std::vector<std::pair<FString, FString>> BuildStack;
 	/** Built assets waiting to finish, in the order they were built. */
-	std::vector<std::string> Queue;
+	std::vector<FString> Queue;
 	/** How many Finish steps are running now (they nest through the loads they make). */
 	int32 FinishingDepth = 0;
 };

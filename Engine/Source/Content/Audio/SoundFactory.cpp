@@ -1,46 +1,35 @@
-#include "Audio/SoundFactory.h"
+// Builds USoundWave objects from "Type": "Sound" assets, named after the asset:
+//   { "Type": "Sound", "Duration": seconds, "Looping": false }
+// Both keys are optional: a sound of no length that does not loop.
 
-#include "Assets/ContentSyntax.h"
-#include "Json/JsonError.h"
-#include "Meshes/MeshContentReader.h"
+#include "Assets/AssetKindRegistration.h"
+#include "Reader/ContentReader.h"
 #include "Sound/SoundWave.h"
-#include "UObject/Package.h"
-#include "UObject/UObjectArray.h"
-#include "UObject/UObjectGlobals.h"
 
-bool FSoundFactory::Build(FAssetLoadContext& Context, FString& OutError)
+namespace
 {
-	const FJsonValue& Root = Context.GetRoot();
-	if (!FContentSyntax::CheckKeys(Root, { "Type", "Duration", "Looping" }, "a Sound asset", OutError))
+	bool BuildSound(FAssetLoadContext& Context, FString& OutError)
 	{
-		return false;
-	}
-	float Duration = 0.f;
-	bool bLooping = false;
-	const FJsonValue* DurationValue = Root.Find("Duration");
-	const FJsonValue* LoopingValue = Root.Find("Looping");
-	if (DurationValue && !FMeshContentReader::ReadFloat(*DurationValue, "Duration", 0.f, nullptr, Duration, OutError))
-	{
-		return false;
-	}
-	if (LoopingValue)
-	{
-		if (!FContentSyntax::CheckKind(*LoopingValue, EJsonKind::Bool, "Looping", "true or false", OutError))
+		const FContentReader Reader(Context, OutError);
+		FContentObject Root;
+		float Duration = 0.f;
+		bool bLooping = false;
+		if (!Reader.ReadRoot(Root, "a Sound asset", { "Type", "Duration", "Looping" }) ||
+			!Root.Optional("Duration").Read(Duration, 0.f) ||
+			!Root.Optional("Looping").Read(bLooping))
 		{
 			return false;
 		}
-		bLooping = LoopingValue->AsBool();
+		USoundWave* Sound = Context.CreateObject<USoundWave>(OutError);
+		if (!Sound)
+		{
+			return false;
+		}
+		Sound->Duration = Duration;
+		Sound->bLooping = bLooping;
+		Context.Object = Sound;
+		return true;
 	}
-	UPackage* Package = Context.GetPackage();
-	const FName Name(FString(Context.Path.AssetName));
-	if (FUObjectArray::Get().FindByOuterAndName(Package, Name))
-	{
-		OutError = FString(FJsonError::At(Root, "the object " + Context.Path.PackageName + "." + Context.Path.AssetName + " exists already (loaded from another file of the same path)"));
-		return false;
-	}
-	USoundWave* Sound = NewObject<USoundWave>(Package, USoundWave::StaticClass(), Name, RF_Public);
-	Sound->Duration = Duration;
-	Sound->bLooping = bLooping;
-	Context.Object = Sound;
-	return true;
+
+	const FAssetKindRegistration SoundKind(TEXT("Sound"), &BuildSound);
 }

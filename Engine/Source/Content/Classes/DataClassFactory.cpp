@@ -1,17 +1,18 @@
-#include "Classes/DataClassFactory.h"
+// Builds data classes from "Type": "Class" assets: a UBlueprintGeneratedClass named after the asset ("BP_Bandit_C")
+// below a parent class (native or another data class), whose default object is the parent's default object plus the
+// asset's "Properties", its values per named default subobject ("Components") and its added components
+// ("AddComponents"). The class exists once built; its default object and values follow once the parent and the
+// added components' classes have finished, so a class may name its own subclass in its values.
 
-#include "Assets/AssetLoader.h"
-#include "Assets/ContentSyntax.h"
+#include "Assets/AssetKindRegistration.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
 #include "Engine/BlueprintGeneratedClass.h"
 #include "GameFramework/Actor.h"
-#include "Json/JsonError.h"
-#include "Json/JsonGrammar.h"
 #include "Properties/PropertyValueReader.h"
+#include "Reader/ContentError.h"
+#include "Reader/ContentReader.h"
 #include "UObject/TypeRegistry.h"
-#include "UObject/UObjectArray.h"
-#include "UObject/UObjectGlobals.h"
 
 namespace
 {
@@ -43,225 +44,172 @@ namespace
 		return Components;
 	}
 
-	FString ListSubobjects(const UObject* Object)
+	/** Reads "AttachTo" or "Socket" of an added component: a name, which only scene components may give. */
+	bool ReadAttachment(const FContentValue& Value, const UClass* Class, bool bIsScene, FName& OutName)
 	{
-		TArray<UObject*> Subobjects;
-		Object->GetDefaultSubobjects(Subobjects);
-		FString List;
-		for (const UObject* Subobject : Subobjects)
+		FString Text;
+		if (!Value.Read(Text) || !Value.Read(OutName))
 		{
-			List += (List.IsEmpty() ? "" : ", ") + Subobject->GetName();
+			return false;
 		}
-		return List.IsEmpty() ? FString("none") : List;
+		if (!Text.IsEmpty() && !bIsScene)
+		{
+			return Value.Fail(Class->GetName() + " is not a scene component and cannot be attached");
+		}
+		return true;
 	}
 
 	/** Reads the "AddComponents" entries, checked against the parent's subobjects and each other. */
-	bool ReadAddedComponents(const FJsonValue& Value, const UClass* Parent, FAssetLoadContext& Context, TArray<UBlueprintGeneratedClass::FAddedComponent>& OutAdded, FString& OutError)
+	bool ReadAddedComponents(const FContentValue& Value, const UClass* Parent, TArray<UBlueprintGeneratedClass::FAddedComponent>& OutAdded)
 	{
-		if (!FContentSyntax::CheckKind(Value, EJsonKind::Array, "AddComponents", "an array of components", OutError))
+		if (Value.IsPresent() && Value.GetJson().IsArray() && Value.Num() > 0 && !Parent->IsChildOf(AActor::StaticClass()))
 		{
-			return false;
-		}
-		if (Value.Num() > 0 && !Parent->IsChildOf(AActor::StaticClass()))
-		{
-			OutError = FContentSyntax::ErrorAt(Value, "AddComponents", "only actor classes have components; " + Parent->GetName() + " is not an actor");
-			return false;
+			return Value.Fail("only actor classes have components; " + Parent->GetName() + " is not an actor");
 		}
 		// Name and whether it is a scene component, for every component known so far.
 		TArray<TPair<FName, bool>> Known = CollectComponents(Parent);
 		const auto FindKnown = [&Known](FName Name) -> const TPair<FName, bool>*
 		{
-			for (const TPair<FName, bool>& Entry : Known)
-			{
-				if (Entry.Key == Name)
-				{
-					return &Entry;
-				}
-			}
-			return nullptr;
+			return Known.FindByPredicate([Name](const TPair<FName, bool>& Entry) { return Entry.Key == Name; });
 		};
-
-		for (int32 Index = 0; Index < Value.Num(); ++Index)
+		return Value.ForEachElement("an array of components", [&](const FContentValue& Element, int32)
 		{
-			const FJsonValue& Entry = Value.GetElements()[static_cast<size_t>(Index)];
-			const FString Label = "AddComponents[" + FString::FromInt(Index) + "]";
-			if (!FContentSyntax::CheckKind(Entry, EJsonKind::Object, Label, "an object {\"Name\", \"Class\", ...}", OutError) ||
-				!FContentSyntax::CheckKeys(Entry, { "Name", "Class", "AttachTo", "Socket", "Properties" }, "an added component", OutError))
-			{
-				return false;
-			}
+			FContentObject Entry;
 			UBlueprintGeneratedClass::FAddedComponent Added;
-			const FJsonValue* Name = Entry.Find("Name");
-			if (!Name)
-			{
-				OutError = FString(FJsonError::At(Entry, Label.ToStdString() + ": missing key \"Name\""));
-				return false;
-			}
-			if (!FContentSyntax::CheckKind(*Name, EJsonKind::String, Label + ".Name", "a string", OutError))
+			if (!Element.ReadObject(Entry, "an object {\"Name\", \"Class\", ...}", "an added component", { "Name", "Class", "AttachTo", "Socket", "Properties" }) ||
+				!Entry.Required("Name").ReadObjectName(Added.Name, "component"))
 			{
 				return false;
 			}
-			if (!FContentSyntax::IsValidObjectName(Name->AsString()))
-			{
-				OutError = FContentSyntax::ErrorAt(*Name, Label + ".Name", FString(FJsonGrammar::Quote(Name->AsString())) + " is no valid component name (letters, digits, '_' and '-')");
-				return false;
-			}
-			Added.Name = FName(std::string_view(Name->AsString()));
+			const FContentValue Name = Entry.Required("Name");
 			if (FindKnown(Added.Name))
 			{
-				OutError = FContentSyntax::ErrorAt(*Name, Label + ".Name", "the class already has a component named " + FString(FJsonGrammar::Quote(Name->AsString())));
-				return false;
+				return Name.Fail("the class already has a component named " + FContentError::Quote(Name.GetJson().AsString()));
 			}
-
-			const FJsonValue* ClassValue = Entry.Find("Class");
-			if (!ClassValue)
-			{
-				OutError = FString(FJsonError::At(Entry, Label.ToStdString() + ": missing key \"Class\""));
-				return false;
-			}
-			Added.Class = FContentSyntax::ReadClass(*ClassValue, Label + ".Class", UActorComponent::StaticClass(), OutError, &Context, EAssetReentry::Reject);
-			if (!Added.Class)
+			const FContentValue ClassValue = Entry.Required("Class");
+			if (!ClassValue.ReadClass(Added.Class, UActorComponent::StaticClass(), EAssetReentry::Reject))
 			{
 				return false;
 			}
 			if (Added.Class->HasAnyClassFlags(CLASS_Abstract))
 			{
-				OutError = FContentSyntax::ErrorAt(*ClassValue, Label + ".Class", "class " + Added.Class->GetName() + " is abstract");
-				return false;
+				return ClassValue.Fail("class " + Added.Class->GetName() + " is abstract");
 			}
 			const bool bIsScene = Added.Class->IsChildOf(USceneComponent::StaticClass());
-
-			for (const char* Key : { "AttachTo", "Socket" })
+			const FContentValue AttachTo = Entry.Optional("AttachTo");
+			if (!ReadAttachment(AttachTo, Added.Class, bIsScene, Added.AttachTo) ||
+				!ReadAttachment(Entry.Optional("Socket"), Added.Class, bIsScene, Added.Socket))
 			{
-				const FJsonValue* Text = Entry.Find(Key);
-				if (!Text)
-				{
-					continue;
-				}
-				if (!FContentSyntax::CheckKind(*Text, EJsonKind::String, Label + "." + Key, "a string", OutError))
-				{
-					return false;
-				}
-				if (!Text->AsString().empty() && !bIsScene)
-				{
-					OutError = FContentSyntax::ErrorAt(*Text, Label + "." + Key, Added.Class->GetName() + " is not a scene component and cannot be attached");
-					return false;
-				}
-				(std::string_view(Key) == "AttachTo" ? Added.AttachTo : Added.Socket) = FName(std::string_view(Text->AsString()));
+				return false;
+			}
+			if (AttachTo.IsPresent() && Added.AttachTo.IsNone() && !AttachTo.GetJson().AsString().empty())
+			{
+				return AttachTo.Fail("\"None\" names no component; leave \"AttachTo\" out to attach to the root");
 			}
 			if (!Added.AttachTo.IsNone())
 			{
 				const TPair<FName, bool>* Target = FindKnown(Added.AttachTo);
 				if (!Target || !Target->Value)
 				{
-					OutError = FContentSyntax::ErrorAt(*Entry.Find("AttachTo"), Label + ".AttachTo",
-						Target ? Added.AttachTo.ToString() + " is not a scene component" : "no scene component named " + Added.AttachTo.ToString() + " before this one");
-					return false;
+					return AttachTo.Fail(Target ? Added.AttachTo.ToString() + " is not a scene component" : "no scene component named " + Added.AttachTo.ToString() + " before this one");
 				}
 			}
 			Known.Add(TPair<FName, bool>(Added.Name, bIsScene));
 			OutAdded.Add(Added);
-		}
-		return true;
-	}
-}
-
-bool FDataClassFactory::Build(FAssetLoadContext& Context, FString& OutError)
-{
-	const FJsonValue& Root = Context.GetRoot();
-	if (!FContentSyntax::CheckKeys(Root, { "Type", "Parent", "Properties", "Components", "AddComponents" }, "a Class asset", OutError))
-	{
-		return false;
-	}
-	const FJsonValue* ParentValue = Root.Find("Parent");
-	if (!ParentValue)
-	{
-		OutError = FString(FJsonError::At(Root, "missing key \"Parent\" (the parent class)"));
-		return false;
-	}
-	UClass* Parent = FContentSyntax::ReadClass(*ParentValue, "Parent", nullptr, OutError, &Context, EAssetReentry::Reject);
-	if (!Parent)
-	{
-		return false;
-	}
-	if (Parent->HasAnyClassFlags(CLASS_Interface) || Parent->IsChildOf(UField::StaticClass()))
-	{
-		OutError = FContentSyntax::ErrorAt(*ParentValue, "Parent", "class " + FString(ParentValue->AsString()) + " cannot be subclassed in content");
-		return false;
-	}
-	const FJsonValue* Properties = Root.Find("Properties");
-	const FJsonValue* Components = Root.Find("Components");
-	const FJsonValue* AddComponents = Root.Find("AddComponents");
-	if ((Properties && !FContentSyntax::CheckKind(*Properties, EJsonKind::Object, "Properties", "an object of property values", OutError)) ||
-		(Components && !FContentSyntax::CheckKind(*Components, EJsonKind::Object, "Components", "an object of values per component", OutError)))
-	{
-		return false;
-	}
-	TArray<UBlueprintGeneratedClass::FAddedComponent> Added;
-	if (AddComponents && !ReadAddedComponents(*AddComponents, Parent, Context, Added, OutError))
-	{
-		return false;
-	}
-
-	UPackage* Package = Context.GetPackage();
-	const FName ClassName(FString(Context.Path.AssetName) + "_C");
-	if (FUObjectArray::Get().FindByOuterAndName(Package, ClassName))
-	{
-		OutError = FString(FJsonError::At(Root, "the class " + Context.Path.PackageName + "." + ClassName.ToString().ToStdString() + " exists already (loaded from another file of the same path)"));
-		return false;
-	}
-	UBlueprintGeneratedClass* Class = NewObject<UBlueprintGeneratedClass>(Package, UBlueprintGeneratedClass::StaticClass(), ClassName, RF_Public);
-	Class->InitializeFromParent(Parent);
-	Class->AddedComponents = Added;
-	Context.Publish(Class);
-
-	// The values wait until the parent's default object (and the components' classes) have theirs.
-	Context.Finish = [Class, Document = Context.Document, Properties, Components, AddComponents](FString& OutFinishError)
-	{
-		UObject* Default = Class->GetDefaultObject();
-		const FString Label = Class->GetName();
-		const FPropertyValueReader Reader([Default, &Label](const FString& Name, FString& OutReason) -> UObject*
-		{
-			UObject* Subobject = Default->GetDefaultSubobjectByName(FName(Name));
-			if (!Subobject)
-			{
-				OutReason = "no subobject of " + Label + " is named " + FString(FJsonGrammar::Quote(Name.ToStdString())) + " (subobjects: " + ListSubobjects(Default) + ")";
-			}
-			return Subobject;
+			return true;
 		});
+	}
 
-		if (Properties && !Reader.ReadProperties(Class, Default, *Properties, Label, OutFinishError))
+	bool BuildDataClass(FAssetLoadContext& Context, FString& OutError)
+	{
+		const FContentReader Reader(Context, OutError);
+		FContentObject Root;
+		if (!Reader.ReadRoot(Root, "a Class asset", { "Type", "Parent", "Properties", "Components", "AddComponents" }))
 		{
 			return false;
 		}
-		for (int32 Index = 0; Index < Class->AddedComponents.Num(); ++Index)
+		if (!Root.Has("Parent"))
 		{
-			const FName Name = Class->AddedComponents[Index].Name;
-			const FJsonValue* Values = AddComponents->GetElements()[static_cast<size_t>(Index)].Find("Properties");
-			UObject* Subobject = Default->GetDefaultSubobjectByName(Name);
-			if (Values && !Reader.ReadProperties(Subobject->GetClass(), Subobject, *Values, Label + "." + Name.ToString(), OutFinishError))
+			return Root.Fail("missing key \"Parent\" (the parent class)");
+		}
+		const FContentValue ParentValue = Root.Required("Parent");
+		UClass* Parent = nullptr;
+		if (!ParentValue.ReadClass(Parent, nullptr, EAssetReentry::Reject))
+		{
+			return false;
+		}
+		if (Parent->HasAnyClassFlags(CLASS_Interface) || Parent->IsChildOf(UField::StaticClass()))
+		{
+			return ParentValue.Fail("class " + FString(ParentValue.GetJson().AsString()) + " cannot be subclassed in content");
+		}
+		FContentObject Properties;
+		FContentObject Components;
+		TArray<UBlueprintGeneratedClass::FAddedComponent> Added;
+		const FContentValue AddComponents = Root.Optional("AddComponents");
+		if (!Root.Optional("Properties").ReadObject(Properties, "an object of property values") ||
+			!Root.Optional("Components").ReadObject(Components, "an object of values per component") ||
+			!ReadAddedComponents(AddComponents, Parent, Added))
+		{
+			return false;
+		}
+
+		UBlueprintGeneratedClass* Class = static_cast<UBlueprintGeneratedClass*>(Context.CreateObject(UBlueprintGeneratedClass::StaticClass(), FName(Context.Path.AssetName + "_C"), OutError));
+		if (!Class)
+		{
+			return false;
+		}
+		Class->InitializeFromParent(Parent);
+		Class->AddedComponents = Added;
+		Context.Publish(Class);
+
+		// The values wait until the parent's default object (and the components' classes) have theirs.
+		const FJsonValue* PropertiesJson = Properties.IsPresent() ? &Properties.AsValue().GetJson() : nullptr;
+		const FJsonValue* ComponentsJson = Components.IsPresent() ? &Components.AsValue().GetJson() : nullptr;
+		const FJsonValue* AddedJson = AddComponents.IsPresent() ? &AddComponents.GetJson() : nullptr;
+		Context.Finish = [Class, Document = Context.Document, PropertiesJson, ComponentsJson, AddedJson](FString& OutFinishError)
+		{
+			UObject* Default = Class->GetDefaultObject();
+			const FString Label = Class->GetName();
+			const FContentReader Values(OutFinishError);
+			const FPropertyValueReader Reader([Default, &Label](const FString& Name, FString& OutReason) -> UObject*
+			{
+				UObject* Subobject = Default->GetDefaultSubobjectByName(FName(Name));
+				if (!Subobject)
+				{
+					OutReason = "no subobject of " + Label + " is named " + FContentError::Quote(Name.View()) + " (subobjects: " + FPropertyValueReader::ListSubobjects(Default) + ")";
+				}
+				return Subobject;
+			});
+
+			if (PropertiesJson && !Reader.ReadProperties(Class, Default, Values.Read(*PropertiesJson, Label)))
 			{
 				return false;
 			}
-		}
-		if (Components)
-		{
-			for (const FJsonMember& Member : Components->GetMembers())
+			for (int32 Index = 0; Index < Class->AddedComponents.Num(); ++Index)
 			{
-				UObject* Subobject = Member.Key.empty() ? nullptr : Default->GetDefaultSubobjectByName(FName(std::string_view(Member.Key)));
-				if (!Subobject)
-				{
-					OutFinishError = FContentSyntax::ErrorAtKey(Member, "unknown component " + FString(FJsonGrammar::Quote(Member.Key)) + " of " + Label + " (components: " + ListSubobjects(Default) + ")");
-					return false;
-				}
-				if (!Reader.ReadProperties(Subobject->GetClass(), Subobject, Member.Value, Label + "." + Subobject->GetName(), OutFinishError))
+				const FName Name = Class->AddedComponents[Index].Name;
+				const FJsonValue* ComponentValues = AddedJson->GetElements()[static_cast<size_t>(Index)].Find("Properties");
+				UObject* Subobject = Default->GetDefaultSubobjectByName(Name);
+				if (ComponentValues && !Reader.ReadProperties(Subobject->GetClass(), Subobject, Values.Read(*ComponentValues, Label + "." + Name.ToString())))
 				{
 					return false;
 				}
 			}
-		}
-		FTypeRegistry::Get().AddRuntimeClass(Class);
+			FContentObject PerComponent;
+			// An object: checked when the file was read.
+			if (ComponentsJson)
+			{
+				Values.Read(*ComponentsJson, Label).ReadObject(PerComponent, "an object of values per component");
+			}
+			if (!Reader.ReadComponentValues(Default, PerComponent, Label, Label + " ("))
+			{
+				return false;
+			}
+			FTypeRegistry::Get().AddRuntimeClass(Class);
+			return true;
+		};
 		return true;
-	};
-	return true;
+	}
+
+	const FAssetKindRegistration DataClassKind(TEXT("Class"), &BuildDataClass);
 }

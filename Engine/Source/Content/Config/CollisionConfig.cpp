@@ -1,71 +1,27 @@
 #include "Config/CollisionConfig.h"
 
-#include "Assets/ContentSyntax.h"
 #include "Engine/CollisionProfile.h"
-#include "Json/JsonGrammar.h"
 #include "Json/JsonValue.h"
-
-#include <optional>
-#include <string>
-#include <utility>
+#include "Reader/ContentError.h"
+#include "Reader/ContentReader.h"
 
 namespace
 {
 	constexpr int32 FirstProjectChannel = 14;
 	constexpr int32 LastProjectChannel = 31;
 
-	FString Quoted(const std::string& Text)
+	bool ReadResponse(const FContentValue& Value, ECollisionResponse& Out)
 	{
-		return FString(FJsonGrammar::Quote(Text));
+		return Value.ReadEnum(Out, { { TEXT("Ignore"), ECR_Ignore }, { TEXT("Overlap"), ECR_Overlap }, { TEXT("Block"), ECR_Block } },
+			"a response (Ignore, Overlap or Block)");
 	}
 
-	bool ReadString(const FJsonValue& Value, const FString& Label, std::string& Out, FString& OutError)
+	bool ReadCollisionEnabled(const FContentValue& Value, ECollisionEnabled::Type& Out)
 	{
-		if (!FContentSyntax::CheckKind(Value, EJsonKind::String, Label, "a string", OutError))
-		{
-			return false;
-		}
-		Out = Value.AsString();
-		return true;
-	}
-
-	bool ReadResponse(const FJsonValue& Value, const FString& Label, ECollisionResponse& Out, FString& OutError)
-	{
-		static const std::pair<const char*, ECollisionResponse> Names[] = { { "Ignore", ECR_Ignore }, { "Overlap", ECR_Overlap }, { "Block", ECR_Block } };
-		if (Value.IsString())
-		{
-			for (const auto& [Name, Response] : Names)
-			{
-				if (Value.AsString() == Name)
-				{
-					Out = Response;
-					return true;
-				}
-			}
-		}
-		OutError = FContentSyntax::ErrorAt(Value, Label, "expected a response (Ignore, Overlap or Block)");
-		return false;
-	}
-
-	bool ReadCollisionEnabled(const FJsonValue& Value, const FString& Label, ECollisionEnabled::Type& Out, FString& OutError)
-	{
-		static const std::pair<const char*, ECollisionEnabled::Type> Names[] = {
-			{ "NoCollision", ECollisionEnabled::NoCollision }, { "QueryOnly", ECollisionEnabled::QueryOnly },
-			{ "PhysicsOnly", ECollisionEnabled::PhysicsOnly }, { "QueryAndPhysics", ECollisionEnabled::QueryAndPhysics },
-		};
-		if (Value.IsString())
-		{
-			for (const auto& [Name, Mode] : Names)
-			{
-				if (Value.AsString() == Name)
-				{
-					Out = Mode;
-					return true;
-				}
-			}
-		}
-		OutError = FContentSyntax::ErrorAt(Value, Label, "expected a collision mode (NoCollision, QueryOnly, PhysicsOnly or QueryAndPhysics)");
-		return false;
+		return Value.ReadEnum(Out, {
+				{ TEXT("NoCollision"), ECollisionEnabled::NoCollision }, { TEXT("QueryOnly"), ECollisionEnabled::QueryOnly },
+				{ TEXT("PhysicsOnly"), ECollisionEnabled::PhysicsOnly }, { TEXT("QueryAndPhysics"), ECollisionEnabled::QueryAndPhysics } },
+			"a collision mode (NoCollision, QueryOnly, PhysicsOnly or QueryAndPhysics)");
 	}
 
 	/** Channel names as the configuration knows them: the engine's and those of the channels read so far. */
@@ -82,11 +38,11 @@ namespace
 			}
 		}
 
-		const ECollisionChannel* Find(const std::string& Name) const
+		const ECollisionChannel* Find(const FString& Name) const
 		{
 			for (const TPair<FString, ECollisionChannel>& Entry : Names)
 			{
-				if (Entry.Key.Equals(FString(Name), ESearchCase::CaseSensitive))
+				if (Entry.Key.Equals(Name, ESearchCase::CaseSensitive))
 				{
 					return &Entry.Value;
 				}
@@ -94,10 +50,10 @@ namespace
 			return nullptr;
 		}
 
-		bool Read(const FJsonValue& Value, const FString& Label, ECollisionChannel& Out, FString& OutError) const
+		bool Read(const FContentValue& Value, ECollisionChannel& Out) const
 		{
-			std::string Name;
-			if (!ReadString(Value, Label, Name, OutError))
+			FString Name;
+			if (!Value.Read(Name))
 			{
 				return false;
 			}
@@ -106,206 +62,156 @@ namespace
 				Out = *Channel;
 				return true;
 			}
-			OutError = FContentSyntax::ErrorAt(Value, Label, "unknown channel " + Quoted(Name));
-			return false;
+			return Value.Fail("unknown channel " + FContentError::Quote(Name.View()));
 		}
 	};
 
-	bool ReadChannels(const FJsonValue& List, FChannelNames& Names, FCollisionSettings& Out, FString& OutError)
+	bool ReadChannels(const FContentValue& List, FChannelNames& Names, FCollisionSettings& Out)
 	{
-		if (!FContentSyntax::CheckKind(List, EJsonKind::Array, "Collision.Channels", "an array of channels", OutError))
+		return List.ForEachElement("an array of channels", [&](const FContentValue& Element, int32)
 		{
-			return false;
-		}
-		for (int32 Index = 0; Index < List.Num(); ++Index)
-		{
-			const FJsonValue& Entry = List.GetElements()[static_cast<size_t>(Index)];
-			const FString Label = "Collision.Channels[" + FString::FromInt(Index) + "]";
-			if (!FContentSyntax::CheckKind(Entry, EJsonKind::Object, Label, "an object", OutError) ||
-				!FContentSyntax::CheckKeys(Entry, { "Channel", "Name", "Type", "DefaultResponse" }, "a channel", OutError))
+			FContentObject Entry;
+			if (!Element.ReadObject(Entry, "an object", "a channel", { "Channel", "Name", "Type", "DefaultResponse" }))
 			{
 				return false;
 			}
-			const FJsonValue* Number = Entry.Find("Channel");
-			const FJsonValue* Name = Entry.Find("Name");
-			const FJsonValue* Type = Entry.Find("Type");
-			if (!Number || !Name || !Type)
+			if (!Entry.Has("Channel") || !Entry.Has("Name") || !Entry.Has("Type"))
 			{
-				OutError = FContentSyntax::ErrorAt(Entry, Label, "a channel needs \"Channel\", \"Name\" and \"Type\"");
-				return false;
+				return Entry.Fail("a channel needs \"Channel\", \"Name\" and \"Type\"");
 			}
-			const std::optional<int32> ChannelNumber = Number->IsNumber() ? Number->AsInteger<int32>() : std::nullopt;
+			const FContentValue Number = Entry.Required("Channel");
+			const std::optional<int32> ChannelNumber = Number.GetJson().IsNumber() ? Number.GetJson().AsInteger<int32>() : std::nullopt;
 			if (!ChannelNumber || *ChannelNumber < FirstProjectChannel || *ChannelNumber > LastProjectChannel)
 			{
-				OutError = FContentSyntax::ErrorAt(*Number, Label + ".Channel", "expected a project channel number from 14 to 31");
-				return false;
+				return Number.Fail("expected a project channel number from 14 to 31");
 			}
 			FCustomChannelSetup Setup;
 			Setup.Channel = static_cast<ECollisionChannel>(*ChannelNumber);
 			if (Out.Channels.ContainsByPredicate([&Setup](const FCustomChannelSetup& Each) { return Each.Channel == Setup.Channel; }))
 			{
-				OutError = FContentSyntax::ErrorAt(*Number, Label + ".Channel", "channel " + FString::FromInt(*ChannelNumber) + " is defined twice");
-				return false;
+				return Number.Fail("channel " + FString::FromInt(*ChannelNumber) + " is defined twice");
 			}
-			std::string NameText;
-			if (!ReadString(*Name, Label + ".Name", NameText, OutError))
+			const FContentValue Name = Entry.Required("Name");
+			FString NameText;
+			if (!Name.Read(NameText))
 			{
 				return false;
 			}
-			if (!FContentSyntax::IsValidObjectName(NameText))
+			if (!FContentValue::IsValidObjectName(NameText.View()))
 			{
-				OutError = FContentSyntax::ErrorAt(*Name, Label + ".Name", "expected a name of letters, digits, '_' and '-'");
-				return false;
+				return Name.Fail("expected a name of letters, digits, '_' and '-' (not \"None\")");
 			}
 			if (Names.Find(NameText))
 			{
-				OutError = FContentSyntax::ErrorAt(*Name, Label + ".Name", "the channel name " + Quoted(NameText) + " is taken");
-				return false;
+				return Name.Fail("the channel name " + FContentError::Quote(NameText.View()) + " is taken");
 			}
-			Setup.Name = FName(std::string_view(NameText));
-			std::string TypeText;
-			if (!ReadString(*Type, Label + ".Type", TypeText, OutError))
+			Setup.Name = FName(NameText);
+			const FContentValue Type = Entry.Required("Type");
+			FString TypeText;
+			if (!Type.Read(TypeText))
 			{
 				return false;
 			}
-			if (TypeText != "Object" && TypeText != "Trace")
+			if (!TypeText.Equals("Object") && !TypeText.Equals("Trace"))
 			{
-				OutError = FContentSyntax::ErrorAt(*Type, Label + ".Type", "expected \"Object\" or \"Trace\"");
+				return Type.Fail("expected \"Object\" or \"Trace\"");
+			}
+			Setup.bTraceType = TypeText.Equals("Trace");
+			if (!ReadResponse(Entry.Optional("DefaultResponse"), Setup.DefaultResponse))
+			{
 				return false;
 			}
-			Setup.bTraceType = TypeText == "Trace";
-			if (const FJsonValue* Default = Entry.Find("DefaultResponse"); Default && !ReadResponse(*Default, Label + ".DefaultResponse", Setup.DefaultResponse, OutError))
-			{
-				return false;
-			}
-			Names.Names.Add({ FString(NameText), Setup.Channel });
+			Names.Names.Add({ NameText, Setup.Channel });
 			Out.Channels.Add(Setup);
+			return true;
+		});
+	}
+
+	bool ReadProfile(const FContentValue& Element, const FChannelNames& Names, FCollisionSettings& Out)
+	{
+		FContentObject Entry;
+		if (!Element.ReadObject(Entry, "an object", "a profile", { "Name", "CollisionEnabled", "ObjectType", "DefaultResponse", "Responses", "HelpMessage" }))
+		{
+			return false;
 		}
+		if (!Entry.Has("Name"))
+		{
+			return Entry.Fail("a profile needs a \"Name\"");
+		}
+		const FContentValue Name = Entry.Required("Name");
+		FString NameText;
+		if (!Name.Read(NameText))
+		{
+			return false;
+		}
+		if (!FContentValue::IsValidObjectName(NameText.View()) || NameText.Equals("Custom"))
+		{
+			return Name.Fail("expected a profile name of letters, digits, '_' and '-' (not \"Custom\")");
+		}
+		FCollisionProfileSetup Setup;
+		Setup.Name = FName(NameText);
+		if (Out.Profiles.ContainsByPredicate([&Setup](const FCollisionProfileSetup& Each) { return Each.Name == Setup.Name; }))
+		{
+			return Name.Fail("the profile " + FContentError::Quote(NameText.View()) + " is defined twice");
+		}
+		// Past its name, a profile is called by it.
+		const FContentObject Profile = Entry.WithField("Collision.Profiles." + NameText);
+		const bool bBuiltIn = UCollisionProfile::Get()->IsBuiltInProfile(Setup.Name);
+		if (!bBuiltIn && (!Profile.Has("CollisionEnabled") || !Profile.Has("ObjectType")))
+		{
+			return Profile.Fail("a new profile needs \"CollisionEnabled\" and \"ObjectType\"");
+		}
+		const FContentValue Enabled = Profile.Optional("CollisionEnabled");
+		const FContentValue ObjectType = Profile.Optional("ObjectType");
+		const FContentValue Default = Profile.Optional("DefaultResponse");
+		if (!ReadCollisionEnabled(Enabled, Setup.CollisionEnabled) ||
+			(ObjectType.IsPresent() && !Names.Read(ObjectType, Setup.ObjectType)) ||
+			!ReadResponse(Default, Setup.DefaultResponse))
+		{
+			return false;
+		}
+		Setup.bHasCollisionEnabled = Enabled.IsPresent();
+		Setup.bHasObjectType = ObjectType.IsPresent();
+		Setup.bHasDefaultResponse = Default.IsPresent();
+
+		FContentObject Responses;
+		if (!Profile.Optional("Responses").ReadObject(Responses, "an object of channel responses"))
+		{
+			return false;
+		}
+		const bool bResponsesRead = Responses.ForEachMember([&](const FJsonMember& Member, const FContentValue& Value)
+		{
+			const ECollisionChannel* Channel = Names.Find(FString(Member.Key));
+			if (!Channel)
+			{
+				return Responses.FailAtKey(Member, "unknown channel " + FContentError::Quote(Member.Key) + " in " + Responses.GetField());
+			}
+			ECollisionResponse Response = ECR_Block;
+			if (!ReadResponse(Value, Response))
+			{
+				return false;
+			}
+			Setup.Responses.Add({ *Channel, Response });
+			return true;
+		});
+		if (!bResponsesRead || !Profile.Optional("HelpMessage").Read(Setup.HelpMessage))
+		{
+			return false;
+		}
+		Out.Profiles.Add(Setup);
 		return true;
 	}
 
-	bool ReadProfiles(const FJsonValue& List, const FChannelNames& Names, FCollisionSettings& Out, FString& OutError)
+	bool ReadQueryMapping(const FContentValue& List, const FChannelNames& Names, bool bTrace, const FCollisionSettings& Settings, TArray<ECollisionChannel>& Out)
 	{
-		if (!FContentSyntax::CheckKind(List, EJsonKind::Array, "Collision.Profiles", "an array of profiles", OutError))
+		if (List.IsPresent() && List.GetJson().IsArray() && List.Num() > 32)
 		{
-			return false;
+			return List.Fail("at most 32 channels can be mapped");
 		}
-		for (int32 Index = 0; Index < List.Num(); ++Index)
+		return List.ForEachElement("an array of channel names", [&](const FContentValue& Entry, int32)
 		{
-			const FJsonValue& Entry = List.GetElements()[static_cast<size_t>(Index)];
-			FString Label = "Collision.Profiles[" + FString::FromInt(Index) + "]";
-			if (!FContentSyntax::CheckKind(Entry, EJsonKind::Object, Label, "an object", OutError) ||
-				!FContentSyntax::CheckKeys(Entry, { "Name", "CollisionEnabled", "ObjectType", "DefaultResponse", "Responses", "HelpMessage" }, "a profile", OutError))
-			{
-				return false;
-			}
-			const FJsonValue* Name = Entry.Find("Name");
-			if (!Name)
-			{
-				OutError = FContentSyntax::ErrorAt(Entry, Label, "a profile needs a \"Name\"");
-				return false;
-			}
-			std::string NameText;
-			if (!ReadString(*Name, Label + ".Name", NameText, OutError))
-			{
-				return false;
-			}
-			if (!FContentSyntax::IsValidObjectName(NameText) || NameText == "Custom")
-			{
-				OutError = FContentSyntax::ErrorAt(*Name, Label + ".Name", "expected a profile name of letters, digits, '_' and '-' (not \"Custom\")");
-				return false;
-			}
-			FCollisionProfileSetup Setup;
-			Setup.Name = FName(std::string_view(NameText));
-			if (Out.Profiles.ContainsByPredicate([&Setup](const FCollisionProfileSetup& Each) { return Each.Name == Setup.Name; }))
-			{
-				OutError = FContentSyntax::ErrorAt(*Name, Label + ".Name", "the profile " + Quoted(NameText) + " is defined twice");
-				return false;
-			}
-			Label = "Collision.Profiles." + FString(NameText);
-			const bool bBuiltIn = UCollisionProfile::Get()->IsBuiltInProfile(Setup.Name);
-			if (!bBuiltIn && (!Entry.Find("CollisionEnabled") || !Entry.Find("ObjectType")))
-			{
-				OutError = FContentSyntax::ErrorAt(Entry, Label, "a new profile needs \"CollisionEnabled\" and \"ObjectType\"");
-				return false;
-			}
-			if (const FJsonValue* Enabled = Entry.Find("CollisionEnabled"))
-			{
-				if (!ReadCollisionEnabled(*Enabled, Label + ".CollisionEnabled", Setup.CollisionEnabled, OutError))
-				{
-					return false;
-				}
-				Setup.bHasCollisionEnabled = true;
-			}
-			if (const FJsonValue* ObjectType = Entry.Find("ObjectType"))
-			{
-				if (!Names.Read(*ObjectType, Label + ".ObjectType", Setup.ObjectType, OutError))
-				{
-					return false;
-				}
-				Setup.bHasObjectType = true;
-			}
-			if (const FJsonValue* Default = Entry.Find("DefaultResponse"))
-			{
-				if (!ReadResponse(*Default, Label + ".DefaultResponse", Setup.DefaultResponse, OutError))
-				{
-					return false;
-				}
-				Setup.bHasDefaultResponse = true;
-			}
-			if (const FJsonValue* Responses = Entry.Find("Responses"))
-			{
-				if (!FContentSyntax::CheckKind(*Responses, EJsonKind::Object, Label + ".Responses", "an object of channel responses", OutError))
-				{
-					return false;
-				}
-				for (const FJsonMember& Member : Responses->GetMembers())
-				{
-					const ECollisionChannel* Channel = Names.Find(Member.Key);
-					if (!Channel)
-					{
-						OutError = FContentSyntax::ErrorAtKey(Member, "unknown channel " + Quoted(Member.Key) + " in " + Label + ".Responses");
-						return false;
-					}
-					ECollisionResponse Response = ECR_Block;
-					if (!ReadResponse(Member.Value, Label + ".Responses." + FString(Member.Key), Response, OutError))
-					{
-						return false;
-					}
-					Setup.Responses.Add({ *Channel, Response });
-				}
-			}
-			if (const FJsonValue* Help = Entry.Find("HelpMessage"))
-			{
-				std::string HelpText;
-				if (!ReadString(*Help, Label + ".HelpMessage", HelpText, OutError))
-				{
-					return false;
-				}
-				Setup.HelpMessage = FString(HelpText);
-			}
-			Out.Profiles.Add(Setup);
-		}
-		return true;
-	}
-
-	bool ReadQueryMapping(const FJsonValue& List, const FString& Label, const FChannelNames& Names, bool bTrace, const FCollisionSettings& Settings, TArray<ECollisionChannel>& Out, FString& OutError)
-	{
-		if (!FContentSyntax::CheckKind(List, EJsonKind::Array, Label, "an array of channel names", OutError))
-		{
-			return false;
-		}
-		if (List.Num() > 32)
-		{
-			OutError = FContentSyntax::ErrorAt(List, Label, "at most 32 channels can be mapped");
-			return false;
-		}
-		for (int32 Index = 0; Index < List.Num(); ++Index)
-		{
-			const FJsonValue& Entry = List.GetElements()[static_cast<size_t>(Index)];
-			const FString EntryLabel = Label + "[" + FString::FromInt(Index) + "]";
 			ECollisionChannel Channel = ECC_WorldStatic;
-			if (!Names.Read(Entry, EntryLabel, Channel, OutError))
+			if (!Names.Read(Entry, Channel))
 			{
 				return false;
 			}
@@ -313,41 +219,32 @@ namespace
 			const bool bIsTrace = Custom ? Custom->bTraceType : UCollisionProfile::Get()->IsTraceChannel(Channel);
 			if (bIsTrace != bTrace)
 			{
-				OutError = FContentSyntax::ErrorAt(Entry, EntryLabel, FString(bTrace ? "expected a trace channel" : "expected an object channel"));
-				return false;
+				return Entry.Fail(bTrace ? "expected a trace channel" : "expected an object channel");
 			}
 			Out.Add(Channel);
-		}
-		return true;
+			return true;
+		});
 	}
 }
 
 bool FCollisionConfig::Read(const FJsonValue& Section, FCollisionSettings& OutSettings, FString& OutError)
 {
 	OutSettings = FCollisionSettings();
-	if (!FContentSyntax::CheckKind(Section, EJsonKind::Object, "Collision", "an object", OutError) ||
-		!FContentSyntax::CheckKeys(Section, { "Channels", "Profiles", "ObjectTypeQueries", "TraceTypeQueries" }, "the collision configuration", OutError))
-	{
-		return false;
-	}
+	const FContentReader Reader(OutError);
+	FContentObject Collision;
 	FChannelNames Names;
-	if (const FJsonValue* Channels = Section.Find("Channels"); Channels && !ReadChannels(*Channels, Names, OutSettings, OutError))
+	if (!Reader.Read(Section, "Collision").ReadObject(Collision, "an object", "the collision configuration", { "Channels", "Profiles", "ObjectTypeQueries", "TraceTypeQueries" }) ||
+		!ReadChannels(Collision.Optional("Channels"), Names, OutSettings))
 	{
 		return false;
 	}
-	if (const FJsonValue* Profiles = Section.Find("Profiles"); Profiles && !ReadProfiles(*Profiles, Names, OutSettings, OutError))
+	const bool bProfilesRead = Collision.Optional("Profiles").ForEachElement("an array of profiles", [&](const FContentValue& Element, int32)
 	{
-		return false;
-	}
-	if (const FJsonValue* Objects = Section.Find("ObjectTypeQueries"); Objects && !ReadQueryMapping(*Objects, "Collision.ObjectTypeQueries", Names, false, OutSettings, OutSettings.ObjectTypeQueries, OutError))
-	{
-		return false;
-	}
-	if (const FJsonValue* Traces = Section.Find("TraceTypeQueries"); Traces && !ReadQueryMapping(*Traces, "Collision.TraceTypeQueries", Names, true, OutSettings, OutSettings.TraceTypeQueries, OutError))
-	{
-		return false;
-	}
-	return true;
+		return ReadProfile(Element, Names, OutSettings);
+	});
+	return bProfilesRead &&
+		ReadQueryMapping(Collision.Optional("ObjectTypeQueries"), Names, false, OutSettings, OutSettings.ObjectTypeQueries) &&
+		ReadQueryMapping(Collision.Optional("TraceTypeQueries"), Names, true, OutSettings, OutSettings.TraceTypeQueries);
 }
 
 bool FCollisionConfig::Load(const FJsonValue& EngineConfig, FString& OutError)

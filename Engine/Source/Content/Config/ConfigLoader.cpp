@@ -1,16 +1,16 @@
 #include "Config/ConfigLoader.h"
 
-#include "Assets/ContentSyntax.h"
 #include "Config/CollisionConfig.h"
 #include "Config/EngineSettings.h"
+#include "Config/InputConfig.h"
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameMapsSettings.h"
-#include "Json/JsonError.h"
-#include "Json/JsonGrammar.h"
-#include "Json/JsonReader.h"
+#include "Json/JsonValue.h"
 #include "Logging/LogMacros.h"
 #include "Paths/ProjectPaths.h"
+#include "Reader/ContentError.h"
+#include "Reader/ContentReader.h"
 
 #include <memory>
 #include <utility>
@@ -18,105 +18,66 @@
 
 namespace
 {
+	/** The game configuration last read, for messages about its settings once the run uses them. */
+	std::shared_ptr<const FJsonValue> GGameConfig;
+
 	/** Reads a config file and checks its "Type". */
-	std::shared_ptr<const FJsonValue> ReadConfigFile(const FProjectPaths& Paths, std::string_view Name, std::string_view Type, FString& OutError)
+	std::shared_ptr<const FJsonValue> ReadConfigFile(const FProjectPaths& Paths, const FString& Name, const FString& Type, FString& OutError)
 	{
-		const TJsonResult<FContentFile> File = Paths.ResolveConfig(Name);
-		if (!File)
+		FContentFile File;
+		std::shared_ptr<const FJsonValue> Document;
+		if (!Paths.OpenConfig(Name, File, OutError) || !File.ReadDocument(Document, OutError))
 		{
-			OutError = FString(File.GetError());
 			return nullptr;
 		}
-		TJsonResult<FJsonValue> Read = FJsonReader::ReadFile(File.GetValue().FilePath, File.GetValue().DisplayName);
-		if (!Read)
+		const FContentReader Reader(OutError);
+		FContentObject Root;
+		if (!Reader.Read(*Document).ReadObject(Root, "an object with a \"Type\""))
 		{
-			OutError = FString(Read.GetError());
 			return nullptr;
 		}
-		auto Document = std::make_shared<const FJsonValue>(MoveTemp(Read).GetValue());
-		if (!Document->IsObject())
+		if (!Root.Has("Type"))
 		{
-			OutError = FString(FJsonError::WrongKind(*Document, "an object with a \"Type\""));
+			Root.Fail("missing key \"Type\" (\"" + Type + "\")");
 			return nullptr;
 		}
-		const FJsonValue* TypeValue = Document->Find("Type");
-		if (!TypeValue)
+		const FJsonValue& TypeValue = Root.Required("Type").GetJson();
+		if (!TypeValue.IsString() || !FString(TypeValue.AsString()).Equals(Type))
 		{
-			OutError = FString(FJsonError::At(*Document, "missing key \"Type\" (\"" + std::string(Type) + "\")"));
-			return nullptr;
-		}
-		if (!TypeValue->IsString() || TypeValue->AsString() != Type)
-		{
-			const std::string Found = TypeValue->IsString() ? FJsonGrammar::Quote(TypeValue->AsString()) : std::string(TypeValue->GetKindName());
-			OutError = FString(FJsonError::At(*TypeValue, "Type: expected \"" + std::string(Type) + "\", found " + Found));
+			const FString Found = TypeValue.IsString() ? FContentError::Quote(TypeValue.AsString()) : FString(TypeValue.GetKindName());
+			Root.Required("Type").Fail("expected \"" + Type + "\", found " + Found);
 			return nullptr;
 		}
 		return Document;
 	}
 
-	bool ParseVerbosity(const std::string& Text, ELogVerbosity::Type& OutVerbosity)
-	{
-		static const std::pair<const char*, ELogVerbosity::Type> Names[] = {
-			{ "NoLogging", ELogVerbosity::NoLogging }, { "Fatal", ELogVerbosity::Fatal }, { "Error", ELogVerbosity::Error },
-			{ "Warning", ELogVerbosity::Warning }, { "Display", ELogVerbosity::Display }, { "Log", ELogVerbosity::Log },
-			{ "Verbose", ELogVerbosity::Verbose }, { "VeryVerbose", ELogVerbosity::VeryVerbose }, { "All", ELogVerbosity::All },
-		};
-		for (const auto& [Name, Verbosity] : Names)
-		{
-			if (Text == Name)
-			{
-				OutVerbosity = Verbosity;
-				return true;
-			}
-		}
-		return false;
-	}
-
 	/** An existing content file of a "/Game/..." path, as the run will open it later. */
-	bool CheckAssetPath(const FProjectPaths& Paths, const FJsonValue& Value, const FString& Label, FString& OutPath, FString& OutError)
+	bool CheckAssetPath(const FProjectPaths& Paths, const FContentValue& Value, FString& OutPath)
 	{
-		if (!FContentSyntax::CheckKind(Value, EJsonKind::String, Label, "an asset path", OutError))
+		FContentPath Parsed;
+		if (!Value.ReadAssetPath(Parsed))
 		{
 			return false;
 		}
-		const TJsonResult<FContentPath> Parsed = FContentPath::Parse(Value.AsString());
-		if (!Parsed || !Parsed.GetValue().IsAsset())
-		{
-			OutError = FContentSyntax::ErrorAt(Value, Label, Parsed ? FString(FJsonGrammar::Quote(Value.AsString())) + " is not a content path (\"/Game/...\")" : FString(Parsed.GetError()));
-			return false;
-		}
-		const TJsonResult<FContentFile> File = Paths.ResolveAsset(Parsed.GetValue());
-		if (!File)
-		{
-			OutError = FContentSyntax::ErrorAt(Value, Label, FString(File.GetError()));
-			return false;
-		}
-		OutPath = FString(Parsed.GetValue().PackageName);
-		return true;
-	}
-
-	/** A class of the given base, or null when the value is null. */
-	bool ReadOptionalClass(const FJsonValue* Value, const FString& Label, const UClass* Base, UClass*& OutClass, FString& OutError)
-	{
-		OutClass = nullptr;
-		if (!Value || Value->IsNull())
+		if (!Value.IsPresent())
 		{
 			return true;
 		}
-		OutClass = FContentSyntax::ReadClass(*Value, Label, Base, OutError);
-		return OutClass != nullptr;
+		FContentFile File;
+		FString Reason;
+		if (!Paths.OpenAsset(Parsed, File, Reason))
+		{
+			return Value.Fail(Reason);
+		}
+		OutPath = Parsed.PackageName;
+		return true;
 	}
 }
 
 bool FConfigLoader::LoadProjectConfig(const FString& ProjectDir, FString& OutError)
 {
-	const TJsonResult<FProjectPaths> Paths = FProjectPaths::Open(ProjectDir.ToStdString());
-	if (!Paths)
-	{
-		OutError = FString(Paths.GetError());
-		return false;
-	}
-	return LoadEngineConfig(Paths.GetValue(), OutError) && LoadGameConfig(Paths.GetValue(), OutError);
+	FProjectPaths Paths;
+	return FProjectPaths::Open(ProjectDir, Paths, OutError) && LoadEngineConfig(Paths, OutError) && LoadGameConfig(Paths, OutError);
 }
 
 bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutError)
@@ -126,41 +87,44 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 	{
 		return false;
 	}
-	if (!FContentSyntax::CheckKeys(*Document, { "Type", "Collision", "Physics", "Navigation", "Input", "Log" }, "the engine configuration", OutError))
+	const FContentReader Reader(OutError);
+	FContentObject Root;
+	if (!Reader.Read(*Document).ReadObject(Root, "an object", "the engine configuration", { "Type", "Collision", "Physics", "Navigation", "Input", "Log" }))
+	{
+		return false;
+	}
+	const bool bSectionsRead = Root.ForEachMember([](const FJsonMember& Member, const FContentValue& Section)
+	{
+		FContentObject Unused;
+		return Member.Key == "Type" || Section.ReadObject(Unused, "an object");
+	});
+	FContentObject Log;
+	if (!bSectionsRead || !Root.Optional("Log").ReadObject(Log, "an object"))
 	{
 		return false;
 	}
 	std::vector<std::pair<FString, ELogVerbosity::Type>> Verbosities;
-	for (const FJsonMember& Member : Document->GetMembers())
+	const bool bLogRead = Log.ForEachMember([&](const FJsonMember& Category, const FContentValue& Value)
 	{
-		if (Member.Key == "Type")
+		if (!FLogSystem::FindCategory(FString(Category.Key)))
 		{
-			continue;
+			return Log.FailAtKey(Category, "unknown log category " + FContentError::Quote(Category.Key));
 		}
-		if (!FContentSyntax::CheckKind(Member.Value, EJsonKind::Object, FString(Member.Key), "an object", OutError))
+		ELogVerbosity::Type Verbosity = ELogVerbosity::Log;
+		const bool bRead = Value.ReadEnum(Verbosity, {
+				{ TEXT("NoLogging"), ELogVerbosity::NoLogging }, { TEXT("Fatal"), ELogVerbosity::Fatal }, { TEXT("Error"), ELogVerbosity::Error },
+				{ TEXT("Warning"), ELogVerbosity::Warning }, { TEXT("Display"), ELogVerbosity::Display }, { TEXT("Log"), ELogVerbosity::Log },
+				{ TEXT("Verbose"), ELogVerbosity::Verbose }, { TEXT("VeryVerbose"), ELogVerbosity::VeryVerbose }, { TEXT("All"), ELogVerbosity::All } },
+			"a verbosity (NoLogging, Fatal, Error, Warning, Display, Log, Verbose, VeryVerbose or All)");
+		if (bRead)
 		{
-			return false;
-		}
-		if (Member.Key != "Log")
-		{
-			continue;
-		}
-		for (const FJsonMember& Category : Member.Value.GetMembers())
-		{
-			const FString Label = "Log." + FString(Category.Key);
-			if (!FLogSystem::FindCategory(FString(Category.Key)))
-			{
-				OutError = FContentSyntax::ErrorAtKey(Category, "unknown log category " + FString(FJsonGrammar::Quote(Category.Key)));
-				return false;
-			}
-			ELogVerbosity::Type Verbosity = ELogVerbosity::Log;
-			if (!Category.Value.IsString() || !ParseVerbosity(Category.Value.AsString(), Verbosity))
-			{
-				OutError = FContentSyntax::ErrorAt(Category.Value, Label, "expected a verbosity (NoLogging, Fatal, Error, Warning, Display, Log, Verbose, VeryVerbose or All)");
-				return false;
-			}
 			Verbosities.emplace_back(FString(Category.Key), Verbosity);
 		}
+		return bRead;
+	});
+	if (!bLogRead || !FInputConfig::Load(*Document, OutError))
+	{
+		return false;
 	}
 	if (!FCollisionConfig::Load(*Document, OutError))
 	{
@@ -182,24 +146,17 @@ bool FConfigLoader::LoadGameConfig(const FProjectPaths& Paths, FString& OutError
 	{
 		return false;
 	}
-	if (!FContentSyntax::CheckKeys(*Document, { "Type", "GameMode", "GameInstance", "DefaultMap", "DefaultInput" }, "the game configuration", OutError))
-	{
-		return false;
-	}
+	const FContentReader Reader(OutError);
+	FContentObject Root;
 	UClass* GameMode = nullptr;
 	UClass* GameInstance = nullptr;
 	FString DefaultMap;
 	FString DefaultInput;
-	if (!ReadOptionalClass(Document->Find("GameMode"), "GameMode", AGameModeBase::StaticClass(), GameMode, OutError) ||
-		!ReadOptionalClass(Document->Find("GameInstance"), "GameInstance", UGameInstance::StaticClass(), GameInstance, OutError))
-	{
-		return false;
-	}
-	if (const FJsonValue* Map = Document->Find("DefaultMap"); Map && !CheckAssetPath(Paths, *Map, "DefaultMap", DefaultMap, OutError))
-	{
-		return false;
-	}
-	if (const FJsonValue* Input = Document->Find("DefaultInput"); Input && !CheckAssetPath(Paths, *Input, "DefaultInput", DefaultInput, OutError))
+	if (!Reader.Read(*Document).ReadObject(Root, "an object", "the game configuration", { "Type", "GameMode", "GameInstance", "DefaultMap", "DefaultInput" }) ||
+		!Root.Optional("GameMode").NullAsLeftOut().ReadClass(GameMode, AGameModeBase::StaticClass()) ||
+		!Root.Optional("GameInstance").NullAsLeftOut().ReadClass(GameInstance, UGameInstance::StaticClass()) ||
+		!CheckAssetPath(Paths, Root.Optional("DefaultMap"), DefaultMap) ||
+		!CheckAssetPath(Paths, Root.Optional("DefaultInput"), DefaultInput))
 	{
 		return false;
 	}
@@ -208,5 +165,16 @@ bool FConfigLoader::LoadGameConfig(const FProjectPaths& Paths, FString& OutError
 	Settings->GameInstanceClass = GameInstance;
 	Settings->GameDefaultMap = DefaultMap;
 	Settings->DefaultInputSession = DefaultInput;
+	GGameConfig = Document;
 	return true;
+}
+
+FString FConfigLoader::GameSettingError(const FString& Key, const FString& Message)
+{
+	if (!GGameConfig)
+	{
+		return Key + ": " + Message;
+	}
+	const FJsonValue* Value = GGameConfig->Find(Key.View());
+	return FContentError::At(Value ? *Value : *GGameConfig, Key, Message);
 }

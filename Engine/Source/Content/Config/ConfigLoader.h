@@ -19,4 +19,8 @@ public:
 	static bool LoadEngineConfig(const FProjectPaths& Paths, FString& OutError);
 	/** Config/DefaultGame.json: "GameMode", "GameInstance", "DefaultMap", "DefaultInput", each optional. */
 	static bool LoadGameConfig(const FProjectPaths& Paths, FString& OutError);
+
+	/** A message about a setting of the game configuration last read, at the setting or, when it is left out, at
+	 *  the file's start: "Config/DefaultGame.json:5:17: DefaultMap: Message". */
+	static FString GameSettingError(const FString& Key, const FString& Message);
 };

@@ -279,8 +279,18 @@ void FJsonGrammar::AppendQuoted(std::string& Out, std::string_view Text)
 
 std::string FJsonGrammar::Quote(std::string_view Text)
 {
+	size_t Cut = 0;
+	for (size_t Characters = 0; Cut < Text.size() && Characters < MaxQuotedCharacters; ++Characters)
+	{
+		const int32 Length = Utf8SequenceLength(Text, Cut);
+		Cut += Length > 0 ? static_cast<size_t>(Length) : 1;
+	}
 	std::string Result;
-	AppendQuoted(Result, Text);
+	AppendQuoted(Result, Text.substr(0, Cut));
+	if (Cut < Text.size())
+	{
+		Result += "...";
+	}
 	return Result;
 }
 

@@ -29,7 +29,10 @@ public:
 
 	/** Appends Text as a JSON string literal with quotes and escapes; bytes of 0x80 and up pass unchanged. */
 	static void AppendQuoted(std::string& Out, std::string_view Text);
-	/** Text as a JSON string literal, for messages that name a key or a string. */
+	/** Characters of a text that a message quotes; the rest is left out. */
+	static constexpr size_t MaxQuotedCharacters = 200;
+	/** Text as a JSON string literal, for messages that name a key or a string; past MaxQuotedCharacters it is cut,
+	 *  and "..." after the closing quote says so. */
 	static std::string Quote(std::string_view Text);
 	/** The character at Pos for a message: 'x', U+0001 for controls, "end of input" past the end. */
 	static std::string DescribeCharAt(std::string_view Text, size_t Pos);

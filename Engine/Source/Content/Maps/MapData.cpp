@@ -1,13 +1,14 @@
 #include "Maps/MapData.h"
 
+void FMapData::AddActor(FPlacedActorData Actor)
+{
+	check(!ActorIndex.Contains(Actor.Name));
+	ActorIndex.Add(Actor.Name, Actors.Num());
+	Actors.Add(MoveTemp(Actor));
+}
+
 int32 FMapData::FindActor(FName Name) const
 {
-	for (int32 Index = 0; Index < Actors.Num(); ++Index)
-	{
-		if (Actors[Index].Name == Name)
-		{
-			return Index;
-		}
-	}
-	return INDEX_NONE;
+	const int32* Index = ActorIndex.Find(Name);
+	return Index ? *Index : INDEX_NONE;
 }

@@ -28,6 +28,9 @@ public:
 	/** The actors in map order, which is their world, begin-play and tick order. */
 	TArray<FPlacedActorData> Actors;
 
+	/** Adds an actor at the end of the map order; its name must be new to the map. */
+	void AddActor(FPlacedActorData Actor);
+
 	/** The game mode the map asks for instead of the project's, or null. */
 	UClass* GetGameModeOverride() const { return GameModeOverride; }
 	/** Set while the map is parsed. */
@@ -38,4 +41,6 @@ public:
 
 private:
 	UClass* GameModeOverride = nullptr;
+	/** The index of each actor by name, so that lookups stay cheap in large maps. */
+	TMap<FName, int32> ActorIndex;
 };

@@ -1,245 +1,205 @@
-#include "Maps/MapFactory.h"
+// Parses "Type": "Map" assets into FMapData when they load: keys, actor classes (loaded and checked as placeable),
+// unique names, transforms, tags and attach parents. Values that may name other actors are checked when the map is
+// loaded into a world (FMapLoader).
+//   { "Type": "Map", "WorldSettings": { "Property": value }, "GameMode": "/Game/Blueprints/BP_GameMode",
+//     "Actors": [ { "Name": "Start", "Class": "/Script/Engine.PlayerStart", "Location": [..], "Rotation": {..},
+//                   "Scale": [..], "Tags": ["Name"], "Properties": {..}, "Components": { "Sub": {..} },
+//                   "AttachTo": "OtherActor", "Socket": "Name" } ] }
 
-#include "Assets/ContentSyntax.h"
+#include "Assets/AssetKindRegistration.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameModeBase.h"
-#include "Json/JsonError.h"
-#include "Json/JsonGrammar.h"
 #include "Maps/MapData.h"
-#include "Properties/PropertyValueReader.h"
+#include "Reader/ContentError.h"
+#include "Reader/ContentReader.h"
+
+#include <vector>
 
 namespace
 {
-	FString Quoted(std::string_view Text)
+	bool ReadActor(const FContentValue& Element, const FMapData& Map, FPlacedActorData& Out)
 	{
-		return FString(FJsonGrammar::Quote(Text));
-	}
-
-	bool ReadActor(const FJsonValue& Entry, int32 Index, const FMapData& Map, FAssetLoadContext& Context, FPlacedActorData& Out, FString& OutError)
-	{
-		FString Label = "Actors[" + FString::FromInt(Index) + "]";
-		if (!FContentSyntax::CheckKind(Entry, EJsonKind::Object, Label, "an object {\"Name\", \"Class\", ...}", OutError) ||
-			!FContentSyntax::CheckKeys(Entry, { "Name", "Class", "Location", "Rotation", "Scale", "Tags", "Properties", "Components", "AttachTo", "Socket" }, "a placed actor", OutError))
+		FContentObject Entry;
+		if (!Element.ReadObject(Entry, "an object {\"Name\", \"Class\", ...}", "a placed actor",
+				{ "Name", "Class", "Location", "Rotation", "Scale", "Tags", "Properties", "Components", "AttachTo", "Socket" }) ||
+			!Entry.Required("Name").ReadObjectName(Out.Name, "actor"))
 		{
 			return false;
 		}
-		Out.Entry = &Entry;
-
-		const FJsonValue* Name = Entry.Find("Name");
-		if (!Name)
-		{
-			OutError = FString(FJsonError::At(Entry, Label.ToStdString() + ": missing key \"Name\""));
-			return false;
-		}
-		if (!FContentSyntax::CheckKind(*Name, EJsonKind::String, Label + ".Name", "a string", OutError))
-		{
-			return false;
-		}
-		if (!FContentSyntax::IsValidObjectName(Name->AsString()))
-		{
-			OutError = FContentSyntax::ErrorAt(*Name, Label + ".Name", Quoted(Name->AsString()) + " is no valid actor name (letters, digits, '_' and '-')");
-			return false;
-		}
-		Out.Name = FName(std::string_view(Name->AsString()));
+		Out.Entry = &Entry.AsValue().GetJson();
+		const FContentValue Name = Entry.Required("Name");
 		const int32 Existing = Map.FindActor(Out.Name);
 		if (Existing != INDEX_NONE)
 		{
-			OutError = FContentSyntax::ErrorAt(*Name, Label + ".Name", "another actor is named " + Quoted(Name->AsString()) + " (" + FString(Map.Actors[Existing].Entry->GetLocation().ToString()) + ")");
-			return false;
+			return Name.Fail("another actor is named " + FContentError::Quote(Name.GetJson().AsString()) + " (" + FContentError::Where(*Map.Actors[Existing].Entry) + ")");
 		}
-		Label = Out.Name.ToString();
+		// Past its name, an actor is called by it.
+		const FContentObject Actor = Entry.WithField(Out.Name.ToString());
 
-		const FJsonValue* ClassValue = Entry.Find("Class");
-		if (!ClassValue)
-		{
-			OutError = FString(FJsonError::At(Entry, Label.ToStdString() + ": missing key \"Class\""));
-			return false;
-		}
-		Out.Class = FContentSyntax::ReadClass(*ClassValue, Label + ".Class", AActor::StaticClass(), OutError, &Context);
-		if (!Out.Class)
+		const FContentValue ClassValue = Actor.Required("Class");
+		if (!ClassValue.ReadClass(Out.Class, AActor::StaticClass()))
 		{
 			return false;
 		}
 		if (Out.Class->HasAnyClassFlags(CLASS_Abstract | CLASS_NotPlaceable))
 		{
-			OutError = FContentSyntax::ErrorAt(*ClassValue, Label + ".Class", "class " + Out.Class->GetName() + (Out.Class->HasAnyClassFlags(CLASS_Abstract) ? " is abstract" : " is not placeable"));
+			return ClassValue.Fail("class " + Out.Class->GetName() + (Out.Class->HasAnyClassFlags(CLASS_Abstract) ? " is abstract" : " is not placeable"));
+		}
+		if (!Actor.Optional("Location").Read(Out.Location) || !Actor.Optional("Rotation").Read(Out.Rotation) || !Actor.Optional("Scale").Read(Out.Scale))
+		{
 			return false;
 		}
+		const FContentValue Tags = Actor.Optional("Tags");
+		TArray<FName> TagNames;
+		const bool bTagsRead = Tags.ForEachElement("an array of names", [&TagNames](const FContentValue& Tag, int32)
+		{
+			FName TagName;
+			if (!Tag.Read(TagName))
+			{
+				return false;
+			}
+			TagNames.Add(TagName);
+			return true;
+		});
+		if (!bTagsRead)
+		{
+			return false;
+		}
+		if (Tags.IsPresent())
+		{
+			Out.Tags = TagNames;
+		}
 
-		if (const FJsonValue* Location = Entry.Find("Location"))
+		FContentObject Properties;
+		FContentObject Components;
+		if (!Actor.Optional("Properties").ReadObject(Properties, "an object of property values") ||
+			!Actor.Optional("Components").ReadObject(Components, "an object of values per component"))
 		{
-			FVector Vector;
-			if (!FPropertyValueReader::ReadVector(*Location, Label + ".Location", Vector, OutError))
-			{
-				return false;
-			}
-			Out.Location = Vector;
+			return false;
 		}
-		if (const FJsonValue* Rotation = Entry.Find("Rotation"))
+		// Values per component are named after the actor and the component: "Lamp.Sphere.bVisible".
+		const bool bComponentsRead = Components.ForEachMember([&Actor](const FJsonMember& Member, const FContentValue& Values)
 		{
-			FRotator Rotator = FRotator::ZeroRotator;
-			if (!FPropertyValueReader::ReadRotator(*Rotation, Label + ".Rotation", Rotator, OutError))
-			{
-				return false;
-			}
-			Out.Rotation = Rotator;
+			FContentObject Unused;
+			return Values.WithField(Actor.GetField() + "." + FString(Member.Key)).ReadObject(Unused, "an object of property values");
+		});
+		if (!bComponentsRead)
+		{
+			return false;
 		}
-		if (const FJsonValue* Scale = Entry.Find("Scale"))
+		Out.Properties = Properties.IsPresent() ? &Properties.AsValue().GetJson() : nullptr;
+		Out.Components = Components.IsPresent() ? &Components.AsValue().GetJson() : nullptr;
+
+		const FContentValue AttachTo = Actor.Optional("AttachTo");
+		const FContentValue Socket = Actor.Optional("Socket");
+		if (!AttachTo.Read(Out.AttachTo) || !Socket.Read(Out.Socket))
 		{
-			FVector Vector;
-			if (!FPropertyValueReader::ReadVector(*Scale, Label + ".Scale", Vector, OutError))
-			{
-				return false;
-			}
-			Out.Scale = Vector;
+			return false;
 		}
-		if (const FJsonValue* Tags = Entry.Find("Tags"))
+		if (AttachTo.IsPresent() && Out.AttachTo.IsNone() && !AttachTo.GetJson().AsString().empty())
 		{
-			if (!FContentSyntax::CheckKind(*Tags, EJsonKind::Array, Label + ".Tags", "an array of names", OutError))
-			{
-				return false;
-			}
-			TArray<FName> Names;
-			for (int32 TagIndex = 0; TagIndex < Tags->Num(); ++TagIndex)
-			{
-				const FJsonValue& Tag = Tags->GetElements()[static_cast<size_t>(TagIndex)];
-				if (!FContentSyntax::CheckKind(Tag, EJsonKind::String, Label + ".Tags[" + FString::FromInt(TagIndex) + "]", "a string", OutError))
-				{
-					return false;
-				}
-				Names.Add(FName(std::string_view(Tag.AsString())));
-			}
-			Out.Tags = Names;
-		}
-		if (const FJsonValue* Properties = Entry.Find("Properties"))
-		{
-			if (!FContentSyntax::CheckKind(*Properties, EJsonKind::Object, Label + ".Properties", "an object of property values", OutError))
-			{
-				return false;
-			}
-			Out.Properties = Properties;
-		}
-		if (const FJsonValue* Components = Entry.Find("Components"))
-		{
-			if (!FContentSyntax::CheckKind(*Components, EJsonKind::Object, Label + ".Components", "an object of values per component", OutError))
-			{
-				return false;
-			}
-			for (const FJsonMember& Member : Components->GetMembers())
-			{
-				if (!FContentSyntax::CheckKind(Member.Value, EJsonKind::Object, Label + "." + FString(Member.Key), "an object of property values", OutError))
-				{
-					return false;
-				}
-			}
-			Out.Components = Components;
-		}
-		for (const char* Key : { "AttachTo", "Socket" })
-		{
-			if (const FJsonValue* Text = Entry.Find(Key))
-			{
-				if (!FContentSyntax::CheckKind(*Text, EJsonKind::String, Label + "." + Key, "a string", OutError))
-				{
-					return false;
-				}
-				(std::string_view(Key) == "AttachTo" ? Out.AttachTo : Out.Socket) = FName(std::string_view(Text->AsString()));
-			}
+			return AttachTo.Fail("\"None\" names no actor; leave \"AttachTo\" out for no attach parent");
 		}
 		if (Out.AttachTo.IsNone() && !Out.Socket.IsNone())
 		{
-			OutError = FContentSyntax::ErrorAt(*Entry.Find("Socket"), Label + ".Socket", "a socket needs an \"AttachTo\" parent");
-			return false;
+			return Socket.Fail("a socket needs an \"AttachTo\" parent");
 		}
 		return true;
 	}
 
-	/** Every attach parent names another actor of the map, and no chain of them comes back to where it started. */
-	bool CheckAttachParents(const FMapData& Map, FString& OutError)
+	/**
+	 * Every attach parent names another actor of the map, and no chain of them comes back on itself. Each actor's
+	 * chain is walked once in all: a walk stops where an earlier one has been.
+	 */
+	bool CheckAttachParents(const FContentReader& Reader, const FMapData& Map)
 	{
-		for (const FPlacedActorData& Actor : Map.Actors)
+		enum class EVisit : uint8 { NotYet, OnThisWalk, Done };
+		std::vector<EVisit> Visits(static_cast<size_t>(Map.Actors.Num()), EVisit::NotYet);
+		std::vector<int32> Walk;
+		for (int32 Index = 0; Index < Map.Actors.Num(); ++Index)
 		{
+			const FPlacedActorData& Actor = Map.Actors[Index];
 			if (Actor.AttachTo.IsNone())
 			{
 				continue;
 			}
-			const FJsonValue& Value = *Actor.Entry->Find("AttachTo");
-			const FString Label = Actor.Name.ToString() + ".AttachTo";
-			int32 Parent = Map.FindActor(Actor.AttachTo);
-			if (Parent == INDEX_NONE)
+			const FContentValue Value = Reader.Read(*Actor.Entry->Find("AttachTo"), Actor.Name.ToString() + ".AttachTo");
+			if (Map.FindActor(Actor.AttachTo) == INDEX_NONE)
 			{
-				OutError = FContentSyntax::ErrorAt(Value, Label, "no actor of the map is named " + Quoted(Value.AsString()));
-				return false;
+				return Value.Fail("no actor of the map is named " + FContentError::Quote(Value.GetJson().AsString()));
 			}
-			for (int32 Steps = 0; Parent != INDEX_NONE; ++Steps)
+			Walk.clear();
+			for (int32 Step = Index; Step != INDEX_NONE && Visits[static_cast<size_t>(Step)] != EVisit::Done;)
 			{
-				if (Map.Actors[Parent].Name == Actor.Name || Steps > Map.Actors.Num())
+				if (Visits[static_cast<size_t>(Step)] == EVisit::OnThisWalk)
 				{
-					OutError = FContentSyntax::ErrorAt(Value, Label, "attaching to " + Quoted(Value.AsString()) + " makes a loop of attach parents");
-					return false;
+					return Value.Fail("attaching to " + FContentError::Quote(Value.GetJson().AsString()) + " makes a loop of attach parents");
 				}
-				const FName Next = Map.Actors[Parent].AttachTo;
-				Parent = Next.IsNone() ? INDEX_NONE : Map.FindActor(Next);
+				Visits[static_cast<size_t>(Step)] = EVisit::OnThisWalk;
+				Walk.push_back(Step);
+				const FName Next = Map.Actors[Step].AttachTo;
+				// A parent the map lacks ends the chain here; that actor's own turn reports it.
+				Step = Next.IsNone() ? INDEX_NONE : Map.FindActor(Next);
+			}
+			for (const int32 Walked : Walk)
+			{
+				Visits[static_cast<size_t>(Walked)] = EVisit::Done;
 			}
 		}
 		return true;
 	}
-}
 
-bool FMapFactory::Build(FAssetLoadContext& Context, FString& OutError)
-{
-	const FJsonValue& Root = Context.GetRoot();
-	if (!FContentSyntax::CheckKeys(Root, { "Type", "WorldSettings", "GameMode", "Actors" }, "a Map asset", OutError))
+	bool BuildMap(FAssetLoadContext& Context, FString& OutError)
 	{
-		return false;
-	}
-	auto Map = std::make_shared<FMapData>();
-	Map->Path = FString(Context.Path.PackageName);
-	Map->MapName = FString(Context.Path.AssetName);
-	Map->FileName = FString(Context.File.DisplayName);
-	Map->Document = Context.Document;
+		const FContentReader Reader(Context, OutError);
+		FContentObject Root;
+		if (!Reader.ReadRoot(Root, "a Map asset", { "Type", "WorldSettings", "GameMode", "Actors" }))
+		{
+			return false;
+		}
+		auto Map = std::make_shared<FMapData>();
+		Map->Path = Context.Path.PackageName;
+		Map->MapName = Context.Path.AssetName;
+		Map->FileName = Context.File.DisplayName;
+		Map->Document = Context.Document;
 
-	if (const FJsonValue* WorldSettings = Root.Find("WorldSettings"))
-	{
-		if (!FContentSyntax::CheckKind(*WorldSettings, EJsonKind::Object, "WorldSettings", "an object of property values", OutError))
+		FContentObject WorldSettings;
+		if (!Root.Optional("WorldSettings").ReadObject(WorldSettings, "an object of property values"))
 		{
 			return false;
 		}
-		Map->WorldSettings = WorldSettings;
-	}
-	if (const FJsonValue* GameMode = Root.Find("GameMode"); GameMode && !GameMode->IsNull())
-	{
-		if (Map->WorldSettings && Map->WorldSettings->Find("DefaultGameMode"))
+		Map->WorldSettings = WorldSettings.IsPresent() ? &WorldSettings.AsValue().GetJson() : nullptr;
+		const FContentValue GameMode = Root.Optional("GameMode").NullAsLeftOut();
+		if (GameMode.IsPresent())
 		{
-			OutError = FContentSyntax::ErrorAt(*GameMode, "GameMode", "the map names its game mode twice (also as WorldSettings.DefaultGameMode)");
-			return false;
-		}
-		UClass* Class = FContentSyntax::ReadClass(*GameMode, "GameMode", AGameModeBase::StaticClass(), OutError, &Context);
-		if (!Class)
-		{
-			return false;
-		}
-		Map->SetGameModeOverride(Class);
-	}
-	if (const FJsonValue* Actors = Root.Find("Actors"))
-	{
-		if (!FContentSyntax::CheckKind(*Actors, EJsonKind::Array, "Actors", "an array of placed actors", OutError))
-		{
-			return false;
-		}
-		for (int32 Index = 0; Index < Actors->Num(); ++Index)
-		{
-			FPlacedActorData Actor;
-			if (!ReadActor(Actors->GetElements()[static_cast<size_t>(Index)], Index, *Map, Context, Actor, OutError))
+			if (WorldSettings.Has("DefaultGameMode"))
+			{
+				return GameMode.Fail("the map names its game mode twice (also as WorldSettings.DefaultGameMode)");
+			}
+			UClass* Class = nullptr;
+			if (!GameMode.ReadClass(Class, AGameModeBase::StaticClass()))
 			{
 				return false;
 			}
-			Map->Actors.Add(MoveTemp(Actor));
+			Map->SetGameModeOverride(Class);
 		}
+		const bool bActorsRead = Root.Optional("Actors").ForEachElement("an array of placed actors", [&Map](const FContentValue& Element, int32)
+		{
+			FPlacedActorData Actor;
+			if (!ReadActor(Element, *Map, Actor))
+			{
+				return false;
+			}
+			Map->AddActor(MoveTemp(Actor));
+			return true;
+		});
+		if (!bActorsRead || !CheckAttachParents(Reader, *Map))
+		{
+			return false;
+		}
+		Context.Data = Map;
+		return true;
 	}
-	if (!CheckAttachParents(*Map, OutError))
-	{
-		return false;
-	}
-	Context.Data = Map;
-	return true;
+
+	const FAssetKindRegistration MapKind(TEXT("Map"), &BuildMap);
 }

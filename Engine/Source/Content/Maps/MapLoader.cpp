@@ -1,24 +1,18 @@
 #include "Maps/MapLoader.h"
 
 #include "Assets/AssetLoader.h"
-#include "Assets/ContentSyntax.h"
 #include "Components/SceneComponent.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/WorldSettings.h"
-#include "Json/JsonError.h"
-#include "Json/JsonGrammar.h"
 #include "Maps/MapData.h"
 #include "Properties/PropertyValueReader.h"
+#include "Reader/ContentError.h"
+#include "Reader/ContentReader.h"
 
 namespace
 {
-	FString Quoted(const FString& Text)
-	{
-		return FString(FJsonGrammar::Quote(Text.ToStdString()));
-	}
-
 	/** Bare names in a map's values: placed actors first, then subobjects of the object being valued. */
 	FPropertyValueReader MakeReader(const FMapData& Map, const TArray<AActor*>& Actors, UObject* Self)
 	{
@@ -33,7 +27,7 @@ namespace
 			{
 				return Subobject;
 			}
-			OutReason = "no placed actor" + FString(Self ? " or subobject of " + Self->GetName() : FString()) + " is named " + Quoted(Name);
+			OutReason = "no placed actor" + FString(Self ? " or subobject of " + Self->GetName() : FString()) + " is named " + FContentError::Quote(Name.View());
 			return nullptr;
 		});
 	}
@@ -43,33 +37,21 @@ namespace
 		const FPlacedActorData& Data = Map.Actors[Index];
 		AActor* Actor = Actors[Index];
 		const FString Label = Data.Name.ToString();
+		const FContentReader Values(OutError);
 		const FPropertyValueReader Reader = MakeReader(Map, Actors, Actor);
-		if (Data.Properties && !Reader.ReadProperties(Actor->GetClass(), Actor, *Data.Properties, Label, OutError))
+		if (Data.Properties && !Reader.ReadProperties(Actor->GetClass(), Actor, Values.Read(*Data.Properties, Label)))
 		{
 			return false;
 		}
+		FContentObject Components;
+		// An object: checked when the file was read.
 		if (Data.Components)
 		{
-			for (const FJsonMember& Member : Data.Components->GetMembers())
-			{
-				UObject* Subobject = Member.Key.empty() ? nullptr : Actor->GetDefaultSubobjectByName(FName(std::string_view(Member.Key)));
-				if (!Subobject)
-				{
-					TArray<UObject*> Subobjects;
-					Actor->GetDefaultSubobjects(Subobjects);
-					FString List;
-					for (const UObject* Each : Subobjects)
-					{
-						List += (List.IsEmpty() ? "" : ", ") + Each->GetName();
-					}
-					OutError = FContentSyntax::ErrorAtKey(Member, "unknown component " + FString(FJsonGrammar::Quote(Member.Key)) + " of " + Label + " (" + Actor->GetClass()->GetName() + "; components: " + (List.IsEmpty() ? FString("none") : List) + ")");
-					return false;
-				}
-				if (!Reader.ReadProperties(Subobject->GetClass(), Subobject, Member.Value, Label + "." + Subobject->GetName(), OutError))
-				{
-					return false;
-				}
-			}
+			Values.Read(*Data.Components, Label).ReadObject(Components, "an object of values per component");
+		}
+		if (!Reader.ReadComponentValues(Actor, Components, Label, Label + " (" + Actor->GetClass()->GetName() + "; "))
+		{
+			return false;
 		}
 		if (Data.Tags)
 		{
@@ -80,8 +62,7 @@ namespace
 			if (!Actor->GetRootComponent())
 			{
 				const char* Key = Data.Location ? "Location" : Data.Rotation ? "Rotation" : "Scale";
-				OutError = FContentSyntax::ErrorAt(*Data.Entry->Find(Key), Label + "." + Key, "class " + Actor->GetClass()->GetName() + " has no root component to place");
-				return false;
+				return Values.Read(*Data.Entry->Find(Key), Label + "." + Key).Fail("class " + Actor->GetClass()->GetName() + " has no root component to place");
 			}
 			// The map transform is the root's world transform; parts left out keep the class defaults.
 			if (Data.Scale)
@@ -107,20 +88,18 @@ namespace
 		{
 			return true;
 		}
-		const FJsonValue& Value = *Data.Entry->Find("AttachTo");
-		const FString Label = Data.Name.ToString() + ".AttachTo";
+		const FContentReader Reader(OutError);
+		const FContentValue Value = Reader.Read(*Data.Entry->Find("AttachTo"), Data.Name.ToString() + ".AttachTo");
 		AActor* Child = Actors[Index];
 		AActor* Parent = Actors[Map.FindActor(Data.AttachTo)];
 		if (!Child->GetRootComponent() || !Parent->GetRootComponent())
 		{
 			AActor* Rootless = Child->GetRootComponent() ? Parent : Child;
-			OutError = FContentSyntax::ErrorAt(Value, Label, Rootless->GetName() + " (" + Rootless->GetClass()->GetName() + ") has no root component to attach");
-			return false;
+			return Value.Fail(Rootless->GetName() + " (" + Rootless->GetClass()->GetName() + ") has no root component to attach");
 		}
 		if (!Child->GetRootComponent()->AttachToComponent(Parent->GetRootComponent(), FAttachmentTransformRules::KeepWorldTransform, Data.Socket))
 		{
-			OutError = FContentSyntax::ErrorAt(Value, Label, "cannot attach " + Child->GetName() + " to " + Parent->GetName());
-			return false;
+			return Value.Fail("cannot attach " + Child->GetName() + " to " + Parent->GetName());
 		}
 		return true;
 	}
@@ -170,14 +149,15 @@ bool FMapLoader::LoadMap(UWorld* World, const FMapData& Map, FString& OutError)
 		AActor* Actor = World->CreatePlacedActor(Data.Class, Data.Name, Reason);
 		if (!Actor)
 		{
-			OutError = FString(FJsonError::At(*Data.Entry, Data.Name.ToString().ToStdString() + ": " + Reason.ToStdString()));
+			OutError = FContentError::At(*Data.Entry, Data.Name.ToString(), Reason);
 			return false;
 		}
 		Actors.Add(Actor);
 	}
 	AWorldSettings* Settings = World->GetWorldSettings();
 	check(Settings);
-	if (Map.WorldSettings && !MakeReader(Map, Actors, Settings).ReadProperties(Settings->GetClass(), Settings, *Map.WorldSettings, "WorldSettings", OutError))
+	const FContentReader Values(OutError);
+	if (Map.WorldSettings && !MakeReader(Map, Actors, Settings).ReadProperties(Settings->GetClass(), Settings, Values.Read(*Map.WorldSettings, "WorldSettings")))
 	{
 		return false;
 	}

@@ -1,27 +1,27 @@
-#include "Meshes/SkeletalMeshFactory.h"
+// Builds USkeletalMesh objects from "Type": "SkeletalMesh" assets, named after the asset, with their physics asset
+// as a subobject named "PhysicsAsset":
+//   { "Type": "SkeletalMesh",
+//     "Bones": [ { "Name": "root", "Location": [..], "Rotation": {..}, "Scale": [..] },
+//                { "Name": "spine", "Parent": "root", "Location": [..] }, ... ],
+//     "Sockets": [ { "Name": "Muzzle", "Bone": "hand_r", "Location": [..], "Rotation": {..}, "Scale": [..] } ],
+//     "MaterialSlots": [ "Body", ... ],
+//     "Bounds": { "Min": [..], "Max": [..] },
+//     "PhysicsAsset": { "Bodies": [ { "Bone": "spine", "Collision": [ shapes as for static meshes ], "Mass": kg } ],
+//                       "Joints": [ { "Parent": "root", "Child": "spine", "Swing1": deg, "Swing2": deg, "Twist": deg } ] } }
+// Bones give their pose relative to their parent; the first bone is the one root and every parent comes before its
+// children. Sockets and bones share one set of names. Without "Bounds" the bounds surround the bones and bodies in
+// the reference pose. Bodies take simple shapes only; a body without "Mass" (or with 0) gets one from its volume.
 
-#include "Assets/ContentSyntax.h"
+#include "Assets/AssetKindRegistration.h"
 #include "Engine/SkeletalMesh.h"
-#include "Json/JsonError.h"
-#include "Json/JsonGrammar.h"
 #include "Meshes/MeshContentReader.h"
 #include "PhysicsEngine/PhysicsAsset.h"
-#include "UObject/Package.h"
-#include "UObject/UObjectArray.h"
+#include "Reader/ContentError.h"
+#include "Reader/ContentReader.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace
 {
-	FString Quoted(std::string_view Text)
-	{
-		return FString(FJsonGrammar::Quote(Text));
-	}
-
-	FString Where(const FJsonValue& Value)
-	{
-		return FString(Value.GetLocation().ToString());
-	}
-
 	/** What the mesh file holds, read before any object exists. */
 	struct FSkeletalMeshFile
 	{
@@ -43,304 +43,263 @@ namespace
 		}
 	};
 
-	/** Reads the "Name" of a bone, a socket or a body's "Bone" that must name a bone of the file. */
-	bool ReadBoneReference(const FJsonValue& Entry, std::string_view Key, const FString& Label, const FSkeletalMeshFile& File, FName& OutBone, FString& OutError)
+	/** Reads a bone's "Parent", a socket's or a body's "Bone": a name that must name a bone of the file. */
+	bool ReadBoneReference(const FContentValue& Value, const FSkeletalMeshFile& File, FName& OutBone)
 	{
-		if (!FMeshContentReader::ReadRequiredName(Entry, Key, Label, OutBone, OutError))
+		if (!FMeshContentReader::ReadName(Value, OutBone))
 		{
 			return false;
 		}
 		if (File.FindBone(OutBone) == INDEX_NONE)
 		{
-			const FJsonValue& Value = *Entry.Find(Key);
-			OutError = FContentSyntax::ErrorAt(Value, Label + "." + FString(Key), "no bone is named " + Quoted(Value.AsString()));
-			return false;
+			return Value.Fail("no bone is named " + FContentError::Quote(Value.GetJson().AsString()));
 		}
 		return true;
 	}
 
-	bool ReadBones(const FJsonValue& Value, FSkeletalMeshFile& File, FString& OutError)
+	/** True when a bone after Index of the list is named Name. */
+	bool IsListedAfter(const FContentValue& Bones, int32 Index, FName Name)
 	{
-		if (!FMeshContentReader::CheckArray(Value, "Bones", "bones {\"Name\", \"Parent\", ...}", OutError))
+		const std::vector<FJsonValue>& Entries = Bones.GetJson().GetElements();
+		for (size_t Later = static_cast<size_t>(Index); Later < Entries.size(); ++Later)
 		{
-			return false;
+			const FJsonValue* LaterName = Entries[Later].IsObject() ? Entries[Later].Find("Name") : nullptr;
+			if (LaterName && LaterName->IsString() && FName(std::string_view(LaterName->AsString())) == Name)
+			{
+				return true;
+			}
 		}
-		const std::vector<FJsonValue>& Entries = Value.GetElements();
-		for (int32 Index = 0; Index < Value.Num(); ++Index)
+		return false;
+	}
+
+	bool ReadBones(const FContentValue& Bones, FSkeletalMeshFile& File)
+	{
+		return Bones.ForEachElement("an array of bones {\"Name\", \"Parent\", ...}", [&](const FContentValue& Element, int32 Index)
 		{
-			const FJsonValue& Entry = Entries[static_cast<size_t>(Index)];
-			FString Label = FMeshContentReader::Element("Bones", Index);
+			FContentObject Entry;
 			FMeshBoneInfo Bone;
-			if (!FContentSyntax::CheckKind(Entry, EJsonKind::Object, Label, "a bone {\"Name\", \"Parent\", ...}", OutError) ||
-				!FContentSyntax::CheckKeys(Entry, { "Name", "Parent", "Location", "Rotation", "Scale" }, "a bone", OutError) ||
-				!FMeshContentReader::ReadRequiredName(Entry, "Name", Label, Bone.Name, OutError))
+			if (!Element.ReadObject(Entry, "a bone {\"Name\", \"Parent\", ...}", "a bone", { "Name", "Parent", "Location", "Rotation", "Scale" }) ||
+				!FMeshContentReader::ReadName(Entry.Required("Name"), Bone.Name))
 			{
 				return false;
 			}
-			const FJsonValue& Name = *Entry.Find("Name");
+			const FContentValue Name = Entry.Required("Name");
 			const int32 Existing = File.FindBone(Bone.Name);
 			if (Existing != INDEX_NONE)
 			{
-				OutError = FContentSyntax::ErrorAt(Name, Label + ".Name", "another bone is named " + Quoted(Name.AsString()) + " (" + Where(*File.BoneNames[Existing]) + ")");
-				return false;
+				return Name.Fail("another bone is named " + FContentError::Quote(Name.GetJson().AsString()) + " (" + FContentError::Where(*File.BoneNames[Existing]) + ")");
 			}
-			Label = FString(Name.AsString());
+			// Past its name, a bone is called by it.
+			const FContentObject Named = Entry.WithField(FString(Name.GetJson().AsString()));
 
-			const FJsonValue* Parent = Entry.Find("Parent");
-			if (Parent && !Parent->IsNull())
+			const FContentValue Parent = Named.Optional("Parent").NullAsLeftOut();
+			if (Parent.IsPresent())
 			{
-				if (!FContentSyntax::CheckKind(*Parent, EJsonKind::String, Label + ".Parent", "a bone name or null", OutError))
+				if (!Parent.GetJson().IsString())
 				{
-					return false;
+					return Parent.FailKind("a bone name or null");
 				}
 				if (Index == 0)
 				{
-					OutError = FContentSyntax::ErrorAt(*Parent, Label + ".Parent", "the first bone is the root and has no parent");
+					return Parent.Fail("the first bone is the root and has no parent");
+				}
+				FName ParentName;
+				if (!Parent.Read(ParentName))
+				{
 					return false;
 				}
-				const FName ParentName(std::string_view(Parent->AsString()));
 				Bone.ParentIndex = File.FindBone(ParentName);
 				if (Bone.ParentIndex == INDEX_NONE)
 				{
-					bool bListedLater = false;
-					for (size_t Later = static_cast<size_t>(Index); Later < Entries.size(); ++Later)
-					{
-						const FJsonValue* LaterName = Entries[Later].IsObject() ? Entries[Later].Find("Name") : nullptr;
-						bListedLater |= LaterName && LaterName->IsString() && FName(std::string_view(LaterName->AsString())) == ParentName;
-					}
-					OutError = FContentSyntax::ErrorAt(*Parent, Label + ".Parent", bListedLater
-						? "the parent " + Quoted(Parent->AsString()) + " is listed after its child; parents come first"
-						: "no bone is named " + Quoted(Parent->AsString()));
-					return false;
+					const FString Quoted = FContentError::Quote(Parent.GetJson().AsString());
+					return Parent.Fail(IsListedAfter(Bones, Index, ParentName) ? "the parent " + Quoted + " is listed after its child; parents come first" : "no bone is named " + Quoted);
 				}
 			}
 			else if (Index > 0)
 			{
-				OutError = FContentSyntax::ErrorAt(Name, Label, "only the first bone is the root; this one needs a \"Parent\"");
-				return false;
+				return Name.WithField(Named.GetField()).Fail("only the first bone is the root; this one needs a \"Parent\"");
 			}
 
 			FVector Location = FVector::ZeroVector;
 			FRotator Rotation = FRotator::ZeroRotator;
 			FVector Scale = FVector::OneVector;
-			if (!FMeshContentReader::ReadPlacement(Entry, Label, Location, Rotation, Scale, OutError))
+			if (!FMeshContentReader::ReadPlacement(Named, Location, Rotation, Scale))
 			{
 				return false;
 			}
 			Bone.ReferencePose = FTransform(Rotation, Location, Scale);
 			File.Bones.Add(Bone);
-			File.BoneNames.Add(&Name);
-		}
-		return true;
+			File.BoneNames.Add(&Name.GetJson());
+			return true;
+		});
 	}
 
-	bool ReadSockets(const FJsonValue& Value, FSkeletalMeshFile& File, FString& OutError)
+	bool ReadSockets(const FContentValue& Sockets, FSkeletalMeshFile& File)
 	{
-		if (!FMeshContentReader::CheckArray(Value, "Sockets", "sockets {\"Name\", \"Bone\", ...}", OutError))
+		return Sockets.ForEachElement("an array of sockets {\"Name\", \"Bone\", ...}", [&File](const FContentValue& Element, int32)
 		{
-			return false;
-		}
-		for (int32 Index = 0; Index < Value.Num(); ++Index)
-		{
-			const FJsonValue& Entry = Value.GetElements()[static_cast<size_t>(Index)];
-			const FString Label = FMeshContentReader::Element("Sockets", Index);
+			FContentObject Entry;
 			FSkeletalMeshSocket Socket;
-			if (!FContentSyntax::CheckKind(Entry, EJsonKind::Object, Label, "a socket {\"Name\", \"Bone\", ...}", OutError) ||
-				!FContentSyntax::CheckKeys(Entry, { "Name", "Bone", "Location", "Rotation", "Scale" }, "a socket", OutError) ||
-				!FMeshContentReader::ReadRequiredName(Entry, "Name", Label, Socket.SocketName, OutError))
+			if (!Element.ReadObject(Entry, "a socket {\"Name\", \"Bone\", ...}", "a socket", { "Name", "Bone", "Location", "Rotation", "Scale" }) ||
+				!FMeshContentReader::ReadName(Entry.Required("Name"), Socket.SocketName))
 			{
 				return false;
 			}
-			const FJsonValue& Name = *Entry.Find("Name");
+			const FContentValue Name = Entry.Required("Name");
+			const FString Quoted = FContentError::Quote(Name.GetJson().AsString());
 			if (File.Sockets.ContainsByPredicate([&Socket](const FSkeletalMeshSocket& Other) { return Other.SocketName == Socket.SocketName; }))
 			{
-				OutError = FContentSyntax::ErrorAt(Name, Label + ".Name", "another socket is named " + Quoted(Name.AsString()));
-				return false;
+				return Name.Fail("another socket is named " + Quoted);
 			}
 			const int32 SameBone = File.FindBone(Socket.SocketName);
 			if (SameBone != INDEX_NONE)
 			{
-				OutError = FContentSyntax::ErrorAt(Name, Label + ".Name", "a bone is named " + Quoted(Name.AsString()) + " (" + Where(*File.BoneNames[SameBone]) + "); sockets and bones share their names");
-				return false;
+				return Name.Fail("a bone is named " + Quoted + " (" + FContentError::Where(*File.BoneNames[SameBone]) + "); sockets and bones share their names");
 			}
-			if (!ReadBoneReference(Entry, "Bone", Label, File, Socket.BoneName, OutError) ||
-				!FMeshContentReader::ReadPlacement(Entry, Label, Socket.RelativeLocation, Socket.RelativeRotation, Socket.RelativeScale, OutError))
+			if (!ReadBoneReference(Entry.Required("Bone"), File, Socket.BoneName) ||
+				!FMeshContentReader::ReadPlacement(Entry, Socket.RelativeLocation, Socket.RelativeRotation, Socket.RelativeScale))
 			{
 				return false;
 			}
 			File.Sockets.Add(Socket);
-		}
-		return true;
+			return true;
+		});
 	}
 
-	bool ReadBodies(const FJsonValue& Value, FSkeletalMeshFile& File, FString& OutError)
+	bool ReadBodies(const FContentValue& Bodies, FSkeletalMeshFile& File)
 	{
-		const FString Label = "PhysicsAsset.Bodies";
-		if (!FMeshContentReader::CheckArray(Value, Label, "bodies {\"Bone\", \"Collision\", ...}", OutError))
+		return Bodies.ForEachElement("an array of bodies {\"Bone\", \"Collision\", ...}", [&File](const FContentValue& Element, int32)
 		{
-			return false;
-		}
-		for (int32 Index = 0; Index < Value.Num(); ++Index)
-		{
-			const FJsonValue& Entry = Value.GetElements()[static_cast<size_t>(Index)];
-			const FString EntryLabel = FMeshContentReader::Element(Label, Index);
+			FContentObject Entry;
 			FPhysicsAssetBody Body;
-			if (!FContentSyntax::CheckKind(Entry, EJsonKind::Object, EntryLabel, "a body {\"Bone\", \"Collision\", ...}", OutError) ||
-				!FContentSyntax::CheckKeys(Entry, { "Bone", "Collision", "Mass" }, "a physics body", OutError) ||
-				!ReadBoneReference(Entry, "Bone", EntryLabel, File, Body.BoneName, OutError))
+			if (!Element.ReadObject(Entry, "a body {\"Bone\", \"Collision\", ...}", "a physics body", { "Bone", "Collision", "Mass" }) ||
+				!ReadBoneReference(Entry.Required("Bone"), File, Body.BoneName))
 			{
 				return false;
 			}
 			if (File.HasBody(Body.BoneName))
 			{
-				OutError = FContentSyntax::ErrorAt(*Entry.Find("Bone"), EntryLabel + ".Bone", "the bone " + Quoted(Entry.Find("Bone")->AsString()) + " has a body already");
-				return false;
+				const FContentValue Bone = Entry.Required("Bone");
+				return Bone.Fail("the bone " + FContentError::Quote(Bone.GetJson().AsString()) + " has a body already");
 			}
-			const FJsonValue* Collision = Entry.Find("Collision");
-			if (!Collision)
-			{
-				OutError = FMeshContentReader::MissingKey(Entry, EntryLabel, "Collision");
-				return false;
-			}
-			if (!FMeshContentReader::ReadCollision(*Collision, EntryLabel + ".Collision", FMeshContentReader::EShapeUse::PhysicsBody, Body.Geom, OutError))
+			const FContentValue Collision = Entry.Required("Collision");
+			if (!FMeshContentReader::ReadCollision(Collision, FMeshContentReader::EShapeUse::PhysicsBody, Body.Geom))
 			{
 				return false;
 			}
 			if (Body.Geom.GetElementCount() == 0)
 			{
-				OutError = FContentSyntax::ErrorAt(*Collision, EntryLabel + ".Collision", "a body needs at least one shape");
-				return false;
+				return Collision.Fail("a body needs at least one shape");
 			}
-			const FJsonValue* Mass = Entry.Find("Mass");
-			if (Mass && !FMeshContentReader::ReadFloat(*Mass, EntryLabel + ".Mass", 0.f, nullptr, Body.Mass, OutError))
+			if (!Entry.Optional("Mass").Read(Body.Mass, 0.f))
 			{
 				return false;
 			}
 			File.Bodies.Add(Body);
-		}
-		return true;
+			return true;
+		});
 	}
 
 	/** Reads a joint end: a bone of the file that has a body. */
-	bool ReadJointBone(const FJsonValue& Entry, std::string_view Key, const FString& Label, const FSkeletalMeshFile& File, FName& OutBone, FString& OutError)
+	bool ReadJointBone(const FContentValue& Value, const FSkeletalMeshFile& File, FName& OutBone)
 	{
-		if (!ReadBoneReference(Entry, Key, Label, File, OutBone, OutError))
+		if (!ReadBoneReference(Value, File, OutBone))
 		{
 			return false;
 		}
 		if (!File.HasBody(OutBone))
 		{
-			const FJsonValue& Value = *Entry.Find(Key);
-			OutError = FContentSyntax::ErrorAt(Value, Label + "." + FString(Key), "the bone " + Quoted(Value.AsString()) + " has no body to join");
-			return false;
+			return Value.Fail("the bone " + FContentError::Quote(Value.GetJson().AsString()) + " has no body to join");
 		}
 		return true;
 	}
 
-	bool ReadJoints(const FJsonValue& Value, FSkeletalMeshFile& File, FString& OutError)
+	bool ReadJoints(const FContentValue& Joints, FSkeletalMeshFile& File)
 	{
-		const FString Label = "PhysicsAsset.Joints";
-		if (!FMeshContentReader::CheckArray(Value, Label, "joints {\"Parent\", \"Child\", ...}", OutError))
-		{
-			return false;
-		}
 		const float MaxAngle = 180.f;
-		for (int32 Index = 0; Index < Value.Num(); ++Index)
+		return Joints.ForEachElement("an array of joints {\"Parent\", \"Child\", ...}", [&](const FContentValue& Element, int32)
 		{
-			const FJsonValue& Entry = Value.GetElements()[static_cast<size_t>(Index)];
-			const FString EntryLabel = FMeshContentReader::Element(Label, Index);
+			FContentObject Entry;
 			FPhysicsAssetJoint Joint;
-			if (!FContentSyntax::CheckKind(Entry, EJsonKind::Object, EntryLabel, "a joint {\"Parent\", \"Child\", ...}", OutError) ||
-				!FContentSyntax::CheckKeys(Entry, { "Parent", "Child", "Swing1", "Swing2", "Twist" }, "a joint", OutError) ||
-				!ReadJointBone(Entry, "Parent", EntryLabel, File, Joint.ParentBone, OutError) ||
-				!ReadJointBone(Entry, "Child", EntryLabel, File, Joint.ChildBone, OutError))
+			if (!Element.ReadObject(Entry, "a joint {\"Parent\", \"Child\", ...}", "a joint", { "Parent", "Child", "Swing1", "Swing2", "Twist" }) ||
+				!ReadJointBone(Entry.Required("Parent"), File, Joint.ParentBone) ||
+				!ReadJointBone(Entry.Required("Child"), File, Joint.ChildBone))
 			{
 				return false;
 			}
-			const FJsonValue& Child = *Entry.Find("Child");
+			const FContentValue Child = Entry.Required("Child");
 			if (Joint.ChildBone == Joint.ParentBone)
 			{
-				OutError = FContentSyntax::ErrorAt(Child, EntryLabel + ".Child", "a joint needs two different bones");
-				return false;
+				return Child.Fail("a joint needs two different bones");
 			}
 			if (File.Joints.ContainsByPredicate([&Joint](const FPhysicsAssetJoint& Other) { return Other.ChildBone == Joint.ChildBone; }))
 			{
-				OutError = FContentSyntax::ErrorAt(Child, EntryLabel + ".Child", "the bone " + Quoted(Child.AsString()) + " is the child of another joint already");
-				return false;
+				return Child.Fail("the bone " + FContentError::Quote(Child.GetJson().AsString()) + " is the child of another joint already");
 			}
-			if (!FMeshContentReader::ReadRequiredFloat(Entry, "Swing1", EntryLabel, 0.f, &MaxAngle, Joint.Swing1LimitDegrees, OutError) ||
-				!FMeshContentReader::ReadRequiredFloat(Entry, "Swing2", EntryLabel, 0.f, &MaxAngle, Joint.Swing2LimitDegrees, OutError) ||
-				!FMeshContentReader::ReadRequiredFloat(Entry, "Twist", EntryLabel, 0.f, &MaxAngle, Joint.TwistLimitDegrees, OutError))
+			if (!Entry.Required("Swing1").Read(Joint.Swing1LimitDegrees, 0.f, MaxAngle) ||
+				!Entry.Required("Swing2").Read(Joint.Swing2LimitDegrees, 0.f, MaxAngle) ||
+				!Entry.Required("Twist").Read(Joint.TwistLimitDegrees, 0.f, MaxAngle))
 			{
 				return false;
 			}
 			File.Joints.Add(Joint);
-		}
-		return true;
+			return true;
+		});
 	}
 
-	bool ReadPhysicsAsset(const FJsonValue& Value, FSkeletalMeshFile& File, FString& OutError)
+	bool ReadPhysicsAsset(const FContentValue& Value, FSkeletalMeshFile& File)
 	{
-		if (!FContentSyntax::CheckKind(Value, EJsonKind::Object, "PhysicsAsset", "an object {\"Bodies\", \"Joints\"}", OutError) ||
-			!FContentSyntax::CheckKeys(Value, { "Bodies", "Joints" }, "a physics asset", OutError))
+		FContentObject PhysicsAsset;
+		return Value.ReadObject(PhysicsAsset, "an object {\"Bodies\", \"Joints\"}", "a physics asset", { "Bodies", "Joints" }) &&
+			ReadBodies(PhysicsAsset.Optional("Bodies"), File) && ReadJoints(PhysicsAsset.Optional("Joints"), File);
+	}
+
+	bool BuildSkeletalMesh(FAssetLoadContext& Context, FString& OutError)
+	{
+		const FContentReader Reader(Context, OutError);
+		FContentObject Root;
+		FSkeletalMeshFile File;
+		FBox Bounds(ForceInit);
+		if (!Reader.ReadRoot(Root, "a SkeletalMesh asset", { "Type", "Bones", "Sockets", "MaterialSlots", "Bounds", "PhysicsAsset" }))
 		{
 			return false;
 		}
-		const FJsonValue* Bodies = Value.Find("Bodies");
-		const FJsonValue* Joints = Value.Find("Joints");
-		return (!Bodies || ReadBodies(*Bodies, File, OutError)) && (!Joints || ReadJoints(*Joints, File, OutError));
-	}
-}
+		const FContentValue PhysicsAsset = Root.Optional("PhysicsAsset").NullAsLeftOut();
+		if (!ReadBones(Root.Optional("Bones"), File) ||
+			!ReadSockets(Root.Optional("Sockets"), File) ||
+			!FMeshContentReader::ReadMaterialSlots(Root.Optional("MaterialSlots"), File.Slots) ||
+			!FMeshContentReader::ReadBounds(Root.Optional("Bounds"), Bounds) ||
+			!ReadPhysicsAsset(PhysicsAsset, File))
+		{
+			return false;
+		}
 
-bool FSkeletalMeshFactory::Build(FAssetLoadContext& Context, FString& OutError)
-{
-	const FJsonValue& Root = Context.GetRoot();
-	if (!FContentSyntax::CheckKeys(Root, { "Type", "Bones", "Sockets", "MaterialSlots", "Bounds", "PhysicsAsset" }, "a SkeletalMesh asset", OutError))
-	{
-		return false;
-	}
-	FSkeletalMeshFile File;
-	FBox Bounds(ForceInit);
-	const FJsonValue* Bones = Root.Find("Bones");
-	const FJsonValue* Sockets = Root.Find("Sockets");
-	const FJsonValue* Slots = Root.Find("MaterialSlots");
-	const FJsonValue* BoundsValue = Root.Find("Bounds");
-	const FJsonValue* PhysicsAsset = Root.Find("PhysicsAsset");
-	if ((Bones && !ReadBones(*Bones, File, OutError)) ||
-		(Sockets && !ReadSockets(*Sockets, File, OutError)) ||
-		(Slots && !FMeshContentReader::ReadMaterialSlots(*Slots, "MaterialSlots", File.Slots, OutError)) ||
-		(BoundsValue && !FMeshContentReader::ReadBounds(*BoundsValue, "Bounds", Bounds, OutError)) ||
-		(PhysicsAsset && !PhysicsAsset->IsNull() && !ReadPhysicsAsset(*PhysicsAsset, File, OutError)))
-	{
-		return false;
+		USkeletalMesh* Mesh = Context.CreateObject<USkeletalMesh>(OutError);
+		if (!Mesh)
+		{
+			return false;
+		}
+		Mesh->Bones = MoveTemp(File.Bones);
+		Mesh->Sockets = MoveTemp(File.Sockets);
+		Mesh->MaterialSlotNames = MoveTemp(File.Slots);
+		if (PhysicsAsset.IsPresent())
+		{
+			UPhysicsAsset* Asset = NewObject<UPhysicsAsset>(Mesh, UPhysicsAsset::StaticClass(), FName("PhysicsAsset"), RF_Public);
+			Asset->Bodies = MoveTemp(File.Bodies);
+			Asset->Joints = MoveTemp(File.Joints);
+			Mesh->PhysicsAsset = Asset;
+		}
+		if (Root.Has("Bounds"))
+		{
+			Mesh->Bounds = Bounds;
+		}
+		else
+		{
+			Mesh->CalculateBoundsFromReferencePose();
+		}
+		Context.Object = Mesh;
+		return true;
 	}
 
-	UPackage* Package = Context.GetPackage();
-	const FName Name(FString(Context.Path.AssetName));
-	if (FUObjectArray::Get().FindByOuterAndName(Package, Name))
-	{
-		OutError = FString(FJsonError::At(Root, "the object " + Context.Path.PackageName + "." + Context.Path.AssetName + " exists already (loaded from another file of the same path)"));
-		return false;
-	}
-	USkeletalMesh* Mesh = NewObject<USkeletalMesh>(Package, USkeletalMesh::StaticClass(), Name, RF_Public);
-	Mesh->Bones = MoveTemp(File.Bones);
-	Mesh->Sockets = MoveTemp(File.Sockets);
-	Mesh->MaterialSlotNames = MoveTemp(File.Slots);
-	if (PhysicsAsset && !PhysicsAsset->IsNull())
-	{
-		UPhysicsAsset* Asset = NewObject<UPhysicsAsset>(Mesh, UPhysicsAsset::StaticClass(), FName("PhysicsAsset"), RF_Public);
-		Asset->Bodies = MoveTemp(File.Bodies);
-		Asset->Joints = MoveTemp(File.Joints);
-		Mesh->PhysicsAsset = Asset;
-	}
-	if (BoundsValue)
-	{
-		Mesh->Bounds = Bounds;
-	}
-	else
-	{
-		Mesh->CalculateBoundsFromReferencePose();
-	}
-	Context.Object = Mesh;
-	return true;
+	const FAssetKindRegistration SkeletalMeshKind(TEXT("SkeletalMesh"), &BuildSkeletalMesh);
 }

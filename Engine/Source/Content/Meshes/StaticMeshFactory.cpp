@@ -1,103 +1,97 @@
-#include "Meshes/StaticMeshFactory.h"
+// Builds UStaticMesh objects from "Type": "StaticMesh" assets, named after the asset:
+//   { "Type": "StaticMesh",
+//     "Collision": [ { "Shape": "Box", "Center": [x, y, z], "Rotation": {..}, "Extent": [hx, hy, hz] },
+//                    { "Shape": "Sphere", "Center": [..], "Radius": r },
+//                    { "Shape": "Capsule", "Center": [..], "Rotation": {..}, "Radius": r, "HalfHeight": h },
+//                    { "Shape": "Convex", "Points": [[x, y, z], ...] },
+//                    { "Shape": "TriangleMesh", "Vertices": [[x, y, z], ...], "Indices": [0, 1, 2, ...] } ],
+//     "Bounds": { "Min": [..], "Max": [..] }, "Mass": kg, "Friction": f, "Restitution": r,
+//     "Sockets": [ { "Name": "Muzzle", "Location": [..], "Rotation": {..}, "Scale": [..] } ],
+//     "MaterialSlots": [ "Body", ... ] }
+// Every key but "Type" is optional. Without "Bounds" the bounds surround the collision; without "Mass" (or with 0)
+// physics derives the mass from the volume.
 
-#include "Assets/ContentSyntax.h"
+#include "Assets/AssetKindRegistration.h"
 #include "Engine/StaticMesh.h"
-#include "Json/JsonError.h"
-#include "Json/JsonGrammar.h"
 #include "Meshes/MeshContentReader.h"
-#include "UObject/Package.h"
-#include "UObject/UObjectArray.h"
-#include "UObject/UObjectGlobals.h"
+#include "Reader/ContentError.h"
+#include "Reader/ContentReader.h"
 
 namespace
 {
-	bool ReadSockets(const FJsonValue& Value, TArray<FStaticMeshSocket>& OutSockets, FString& OutError)
+	bool ReadSockets(const FContentValue& Value, TArray<FStaticMeshSocket>& OutSockets)
 	{
-		if (!FMeshContentReader::CheckArray(Value, "Sockets", "sockets {\"Name\", ...}", OutError))
+		return Value.ForEachElement("an array of sockets {\"Name\", ...}", [&OutSockets](const FContentValue& Element, int32)
 		{
-			return false;
-		}
-		for (int32 Index = 0; Index < Value.Num(); ++Index)
-		{
-			const FJsonValue& Entry = Value.GetElements()[static_cast<size_t>(Index)];
-			const FString Label = FMeshContentReader::Element("Sockets", Index);
+			FContentObject Entry;
+			if (!Element.ReadObject(Entry, "a socket {\"Name\", ...}", "a socket", { "Name", "Location", "Rotation", "Scale" }))
+			{
+				return false;
+			}
 			FStaticMeshSocket Socket;
-			if (!FContentSyntax::CheckKind(Entry, EJsonKind::Object, Label, "a socket {\"Name\", ...}", OutError) ||
-				!FContentSyntax::CheckKeys(Entry, { "Name", "Location", "Rotation", "Scale" }, "a socket", OutError) ||
-				!FMeshContentReader::ReadRequiredName(Entry, "Name", Label, Socket.SocketName, OutError))
+			const FContentValue Name = Entry.Required("Name");
+			if (!FMeshContentReader::ReadName(Name, Socket.SocketName))
 			{
 				return false;
 			}
 			if (OutSockets.ContainsByPredicate([&Socket](const FStaticMeshSocket& Other) { return Other.SocketName == Socket.SocketName; }))
 			{
-				OutError = FContentSyntax::ErrorAt(*Entry.Find("Name"), Label + ".Name", "another socket is named " + FString(FJsonGrammar::Quote(Entry.Find("Name")->AsString())));
-				return false;
+				return Name.Fail("another socket is named " + FContentError::Quote(Name.GetJson().AsString()));
 			}
-			if (!FMeshContentReader::ReadPlacement(Entry, Label, Socket.RelativeLocation, Socket.RelativeRotation, Socket.RelativeScale, OutError))
+			if (!FMeshContentReader::ReadPlacement(Entry, Socket.RelativeLocation, Socket.RelativeRotation, Socket.RelativeScale))
 			{
 				return false;
 			}
 			OutSockets.Add(Socket);
+			return true;
+		});
+	}
+
+	bool BuildStaticMesh(FAssetLoadContext& Context, FString& OutError)
+	{
+		const FContentReader Reader(Context, OutError);
+		FContentObject Root;
+		FKAggregateGeom Geom;
+		FBox Bounds(ForceInit);
+		float Mass = 0.f;
+		float Friction = 0.7f;
+		float Restitution = 0.3f;
+		TArray<FStaticMeshSocket> Sockets;
+		TArray<FName> Slots;
+		if (!Reader.ReadRoot(Root, "a StaticMesh asset", { "Type", "Collision", "Bounds", "Mass", "Friction", "Restitution", "Sockets", "MaterialSlots" }) ||
+			!FMeshContentReader::ReadCollision(Root.Optional("Collision"), FMeshContentReader::EShapeUse::StaticMesh, Geom) ||
+			!FMeshContentReader::ReadBounds(Root.Optional("Bounds"), Bounds) ||
+			!Root.Optional("Mass").Read(Mass, 0.f) ||
+			!Root.Optional("Friction").Read(Friction, 0.f) ||
+			!Root.Optional("Restitution").Read(Restitution, 0.f, 1.f) ||
+			!ReadSockets(Root.Optional("Sockets"), Sockets) ||
+			!FMeshContentReader::ReadMaterialSlots(Root.Optional("MaterialSlots"), Slots))
+		{
+			return false;
 		}
+
+		UStaticMesh* Mesh = Context.CreateObject<UStaticMesh>(OutError);
+		if (!Mesh)
+		{
+			return false;
+		}
+		Mesh->AggGeom = MoveTemp(Geom);
+		Mesh->MassInKg = Mass;
+		Mesh->Friction = Friction;
+		Mesh->Restitution = Restitution;
+		Mesh->Sockets = MoveTemp(Sockets);
+		Mesh->MaterialSlotNames = MoveTemp(Slots);
+		if (Root.Has("Bounds"))
+		{
+			Mesh->Bounds = Bounds;
+		}
+		else
+		{
+			Mesh->CalculateBoundsFromGeometry();
+		}
+		Context.Object = Mesh;
 		return true;
 	}
-}
 
-bool FStaticMeshFactory::Build(FAssetLoadContext& Context, FString& OutError)
-{
-	const FJsonValue& Root = Context.GetRoot();
-	if (!FContentSyntax::CheckKeys(Root, { "Type", "Collision", "Bounds", "Mass", "Friction", "Restitution", "Sockets", "MaterialSlots" }, "a StaticMesh asset", OutError))
-	{
-		return false;
-	}
-	FKAggregateGeom Geom;
-	FBox Bounds(ForceInit);
-	float Mass = 0.f;
-	float Friction = 0.7f;
-	float Restitution = 0.3f;
-	const float One = 1.f;
-	TArray<FStaticMeshSocket> Sockets;
-	TArray<FName> Slots;
-	const FJsonValue* Collision = Root.Find("Collision");
-	const FJsonValue* BoundsValue = Root.Find("Bounds");
-	const FJsonValue* MassValue = Root.Find("Mass");
-	const FJsonValue* FrictionValue = Root.Find("Friction");
-	const FJsonValue* RestitutionValue = Root.Find("Restitution");
-	const FJsonValue* SocketsValue = Root.Find("Sockets");
-	const FJsonValue* SlotsValue = Root.Find("MaterialSlots");
-	if ((Collision && !FMeshContentReader::ReadCollision(*Collision, "Collision", FMeshContentReader::EShapeUse::StaticMesh, Geom, OutError)) ||
-		(BoundsValue && !FMeshContentReader::ReadBounds(*BoundsValue, "Bounds", Bounds, OutError)) ||
-		(MassValue && !FMeshContentReader::ReadFloat(*MassValue, "Mass", 0.f, nullptr, Mass, OutError)) ||
-		(FrictionValue && !FMeshContentReader::ReadFloat(*FrictionValue, "Friction", 0.f, nullptr, Friction, OutError)) ||
-		(RestitutionValue && !FMeshContentReader::ReadFloat(*RestitutionValue, "Restitution", 0.f, &One, Restitution, OutError)) ||
-		(SocketsValue && !ReadSockets(*SocketsValue, Sockets, OutError)) ||
-		(SlotsValue && !FMeshContentReader::ReadMaterialSlots(*SlotsValue, "MaterialSlots", Slots, OutError)))
-	{
-		return false;
-	}
-
-	UPackage* Package = Context.GetPackage();
-	const FName Name(FString(Context.Path.AssetName));
-	if (FUObjectArray::Get().FindByOuterAndName(Package, Name))
-	{
-		OutError = FString(FJsonError::At(Root, "the object " + Context.Path.PackageName + "." + Context.Path.AssetName + " exists already (loaded from another file of the same path)"));
-		return false;
-	}
-	UStaticMesh* Mesh = NewObject<UStaticMesh>(Package, UStaticMesh::StaticClass(), Name, RF_Public);
-	Mesh->AggGeom = MoveTemp(Geom);
-	Mesh->MassInKg = Mass;
-	Mesh->Friction = Friction;
-	Mesh->Restitution = Restitution;
-	Mesh->Sockets = MoveTemp(Sockets);
-	Mesh->MaterialSlotNames = MoveTemp(Slots);
-	if (BoundsValue)
-	{
-		Mesh->Bounds = Bounds;
-	}
-	else
-	{
-		Mesh->CalculateBoundsFromGeometry();
-	}
-	Context.Object = Mesh;
-	return true;
+	const FAssetKindRegistration StaticMeshKind(TEXT("StaticMesh"), &BuildStaticMesh);
 }

@@ -1,7 +1,10 @@
 #include "Paths/ContentPath.h"
 
 #include "Json/JsonGrammar.h"
+#include "Reader/ContentError.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -9,9 +12,10 @@ namespace
 	constexpr std::string_view GamePrefix = "/Game/";
 	constexpr std::string_view ScriptPrefix = "/Script/";
 
-	TJsonResult<FContentPath> Invalid(std::string_view Path, std::string_view Reason)
+	bool Invalid(std::string_view Path, const FString& Reason, FString& OutError)
 	{
-		return TJsonResult<FContentPath>::MakeError("invalid path " + FJsonGrammar::Quote(Path) + ": " + std::string(Reason));
+		OutError = "invalid path " + FContentError::Quote(Path) + ": " + Reason;
+		return false;
 	}
 
 	bool IsNameChar(char C)
@@ -20,11 +24,10 @@ namespace
 	}
 
 	/** The first character no path may hold, described for a message; empty when there is none. */
-	std::string FindForbiddenCharacter(std::string_view Path)
+	FString FindForbiddenCharacter(std::string_view Path)
 	{
-		for (size_t Index = 0; Index < Path.size(); ++Index)
+		for (const char C : Path)
 		{
-			const char C = Path[Index];
 			if (C == '\0')
 			{
 				return "a NUL character";
@@ -42,23 +45,23 @@ namespace
 	}
 
 	/** Checks one name (folder, asset, module or type); returns the reason it is unusable, or empty. */
-	std::string CheckName(std::string_view Name, std::string_view What)
+	FString CheckName(std::string_view Name, const char* What)
 	{
 		if (Name.empty())
 		{
-			return "empty " + std::string(What);
+			return FString("empty ") + What;
 		}
 		for (const char C : Name)
 		{
 			if (!IsNameChar(C))
 			{
-				return std::string(What) + " " + FJsonGrammar::Quote(Name) + " holds " + FJsonGrammar::DescribeCharAt(std::string_view(&C, 1), 0) + "; names use letters, digits, '_' and '-'";
+				return What + (" " + FContentError::Quote(Name)) + " holds " + FJsonGrammar::DescribeCharAt(std::string_view(&C, 1), 0) + "; names use letters, digits, '_' and '-'";
 			}
 		}
 		return {};
 	}
 
-	TJsonResult<FContentPath> ParseAsset(std::string_view Path)
+	bool ParseAsset(std::string_view Path, FContentPath& Out, FString& OutError)
 	{
 		std::vector<std::string_view> Segments;
 		std::string_view Rest = Path.substr(GamePrefix.size());
@@ -77,115 +80,120 @@ namespace
 			const std::string_view Segment = Segments[Index];
 			if (Segment == ".." || Segment == ".")
 			{
-				return Invalid(Path, "'" + std::string(Segment) + "' segments are not allowed");
+				return Invalid(Path, "'" + FString(Segment) + "' segments are not allowed", OutError);
 			}
 			if (Segment.empty())
 			{
-				return Invalid(Path, Index + 1 == Segments.size() ? "no asset name after the last '/'" : "empty segment (\"//\")");
+				return Invalid(Path, Index + 1 == Segments.size() ? "no asset name after the last '/'" : "empty segment (\"//\")", OutError);
 			}
 			if (Index + 1 < Segments.size())
 			{
-				if (const std::string Reason = CheckName(Segment, "folder"); !Reason.empty())
+				if (const FString Reason = CheckName(Segment, "folder"); !Reason.IsEmpty())
 				{
-					return Invalid(Path, Reason);
+					return Invalid(Path, Reason, OutError);
 				}
 			}
 		}
 
 		FContentPath Result;
 		Result.Kind = EContentPathKind::Asset;
-		Result.Text = std::string(Path);
+		Result.Text = FString(Path);
 		const std::string_view Last = Segments.back();
 		const size_t Dot = Last.find('.');
 		const std::string_view Asset = Last.substr(0, Dot);
-		if (const std::string Reason = CheckName(Asset, "asset name"); !Reason.empty())
+		if (const FString Reason = CheckName(Asset, "asset name"); !Reason.IsEmpty())
 		{
-			return Invalid(Path, Reason);
+			return Invalid(Path, Reason, OutError);
 		}
-		Result.AssetName = std::string(Asset);
-		Result.PackageName = std::string(Path.substr(0, Path.size() - Last.size())) + Result.AssetName;
+		Result.AssetName = FString(Asset);
+		Result.PackageName = FString(Path.substr(0, Path.size() - Last.size())) + Result.AssetName;
 		Result.ObjectName = Result.AssetName;
 		if (Dot != std::string_view::npos)
 		{
 			const std::string_view Object = Last.substr(Dot + 1);
 			if (Object == "json")
 			{
-				return Invalid(Path, "content paths leave out the \".json\" extension");
+				return Invalid(Path, "content paths leave out the \".json\" extension", OutError);
 			}
-			if (const std::string Reason = CheckName(Object, "object name"); !Reason.empty())
+			if (const FString Reason = CheckName(Object, "object name"); !Reason.IsEmpty())
 			{
-				return Invalid(Path, Reason);
+				return Invalid(Path, Reason, OutError);
 			}
 			// The engine's forms: the asset itself, or the class a data class asset generates.
-			if (Object != Asset && Object != std::string(Asset) + "_C")
+			const std::string GeneratedClass = std::string(Asset) + "_C";
+			if (Object != Asset && Object != GeneratedClass)
 			{
-				return Invalid(Path, "object name " + FJsonGrammar::Quote(Object) + " is not the asset's own (" + FJsonGrammar::Quote(Asset) + " or " + FJsonGrammar::Quote(std::string(Asset) + "_C") + ")");
+				return Invalid(Path, "object name " + FContentError::Quote(Object) + " is not the asset's own (" + FContentError::Quote(Asset) + " or " + FContentError::Quote(GeneratedClass) + ")", OutError);
 			}
-			Result.ObjectName = std::string(Object);
+			Result.ObjectName = FString(Object);
 			Result.bExplicitObjectName = true;
 		}
-		return TJsonResult<FContentPath>::MakeOk(std::move(Result));
+		Out = MoveTemp(Result);
+		return true;
 	}
 
-	TJsonResult<FContentPath> ParseNative(std::string_view Path)
+	bool ParseNative(std::string_view Path, FContentPath& Out, FString& OutError)
 	{
 		const std::string_view Rest = Path.substr(ScriptPrefix.size());
 		const size_t Dot = Rest.find('.');
 		if (Dot == std::string_view::npos)
 		{
-			return Invalid(Path, "a native type path is /Script/<Module>.<Type>");
+			return Invalid(Path, "a native type path is /Script/<Module>.<Type>", OutError);
 		}
 		const std::string_view Module = Rest.substr(0, Dot);
 		const std::string_view Type = Rest.substr(Dot + 1);
 		if (Module.find('/') != std::string_view::npos)
 		{
-			return Invalid(Path, "a native module name has no folders");
+			return Invalid(Path, "a native module name has no folders", OutError);
 		}
-		if (const std::string Reason = CheckName(Module, "module name"); !Reason.empty())
+		if (const FString Reason = CheckName(Module, "module name"); !Reason.IsEmpty())
 		{
-			return Invalid(Path, Reason);
+			return Invalid(Path, Reason, OutError);
 		}
-		if (const std::string Reason = CheckName(Type, "type name"); !Reason.empty())
+		if (const FString Reason = CheckName(Type, "type name"); !Reason.IsEmpty())
 		{
-			return Invalid(Path, Reason);
+			return Invalid(Path, Reason, OutError);
 		}
 		FContentPath Result;
 		Result.Kind = EContentPathKind::NativeType;
-		Result.Text = std::string(Path);
-		Result.PackageName = "/Script/" + std::string(Module);
-		Result.AssetName = std::string(Module);
-		Result.ObjectName = std::string(Type);
+		Result.Text = FString(Path);
+		Result.PackageName = "/Script/" + FString(Module);
+		Result.AssetName = FString(Module);
+		Result.ObjectName = FString(Type);
 		Result.bExplicitObjectName = true;
-		return TJsonResult<FContentPath>::MakeOk(std::move(Result));
+		Out = MoveTemp(Result);
+		return true;
 	}
 }
 
-TJsonResult<FContentPath> FContentPath::Parse(std::string_view Path)
+bool FContentPath::Parse(const FString& InPath, FContentPath& OutPath, FString& OutError)
 {
+	const std::string_view Path = InPath.View();
 	if (Path.empty())
 	{
-		return TJsonResult<FContentPath>::MakeError("invalid path \"\": empty");
+		OutError = "invalid path \"\": empty";
+		return false;
 	}
-	if (const std::string Forbidden = FindForbiddenCharacter(Path); !Forbidden.empty())
+	if (const FString Forbidden = FindForbiddenCharacter(Path); !Forbidden.IsEmpty())
 	{
-		return Invalid(Path, "holds " + Forbidden);
+		return Invalid(Path, "holds " + Forbidden, OutError);
 	}
 	if (Path.starts_with(GamePrefix))
 	{
-		return ParseAsset(Path);
+		return ParseAsset(Path, OutPath, OutError);
 	}
 	if (Path.starts_with(ScriptPrefix))
 	{
-		return ParseNative(Path);
+		return ParseNative(Path, OutPath, OutError);
 	}
-	return Invalid(Path, "content paths start with /Game/ (content files) or /Script/ (native types)");
+	return Invalid(Path, "content paths start with /Game/ (content files) or /Script/ (native types)", OutError);
 }
 
-std::string FContentPath::GetRelativeFile() const
+FString FContentPath::GetRelativeFile() const
 {
 	if (!IsAsset())
 	{
 		return {};
 	}
-	return PackageName.substr(GamePrefix.size()) + ".json";
+	return PackageName.RightChop(static_cast<int32>(GamePrefix.size())) + ".json";
 }

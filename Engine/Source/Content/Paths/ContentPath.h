@@ -3,11 +3,7 @@
 // An engine-style path as content writes it, checked for syntax: "/Game/Dir/Asset" (or "/Game/Dir/Asset.Object")
 // names a content file, "/Script/Module.Type" a native type. Parsing touches no file and no registry.
 
-#include "HAL/Platform.h"
-#include "Json/JsonResult.h"
-
-#include <string>
-#include <string_view>
+#include "CoreMinimal.h"
 
 /** What a content path names. */
 enum class EContentPathKind : uint8
@@ -20,28 +16,28 @@ enum class EContentPathKind : uint8
 
 struct FContentPath
 {
-	/** Parses Path; the error (no file position) says what is wrong and quotes the path. */
-	static TJsonResult<FContentPath> Parse(std::string_view Path);
+	/** Parses Path; false with an error (no file position) that says what is wrong and quotes the path. */
+	static bool Parse(const FString& Path, FContentPath& OutPath, FString& OutError);
 
 	/** True for "/Game/..." paths. */
 	bool IsAsset() const { return Kind == EContentPathKind::Asset; }
 	/** True for "/Script/Module.Type" paths. */
 	bool IsNativeType() const { return Kind == EContentPathKind::NativeType; }
 	/** The package and object in full form: "/Game/D/A.A", "/Script/Cindermarrow.Bandit". */
-	std::string GetObjectPath() const { return PackageName + "." + ObjectName; }
+	FString GetObjectPath() const { return PackageName + "." + ObjectName; }
 	/** The content file below the content root for an asset ("Blueprints/BP_Bandit.json"); empty for native types. */
-	std::string GetRelativeFile() const;
+	FString GetRelativeFile() const;
 
 	/** Which kind of path this is. */
 	EContentPathKind Kind = EContentPathKind::Asset;
 	/** The path exactly as written. */
-	std::string Text;
+	FString Text;
 	/** "/Game/Blueprints/BP_Bandit" or "/Script/Cindermarrow". */
-	std::string PackageName;
+	FString PackageName;
 	/** For assets the last folder-free part ("BP_Bandit"); for native types the module ("Cindermarrow"). */
-	std::string AssetName;
+	FString AssetName;
 	/** The object inside the package: the part after '.', or the asset name when none is written. */
-	std::string ObjectName;
+	FString ObjectName;
 	/** True when the path spelled the object after a '.'. */
 	bool bExplicitObjectName = false;
 };

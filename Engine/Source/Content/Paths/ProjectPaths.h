@@ -1,43 +1,54 @@
 #pragma once
 
-// The project on disk: a root folder holding Config/ and Content/. Resolves content and config paths to files and
-// refuses anything that would lead outside those two folders, symbolic links included.
+// The project on disk: a root folder holding Config/ and Content/. Opens content and config files below those two
+// folders and refuses anything that would lead outside them, symbolic links included. Each file is opened once,
+// beneath a descriptor of its folder, without ever following a link out of it; the caller reads that descriptor.
+// (A hard link to an outside file is a file of the folder like any other: no path check can tell it apart.)
 
-#include "Json/JsonResult.h"
+#include "CoreMinimal.h"
 #include "Paths/ContentFile.h"
 #include "Paths/ContentPath.h"
+#include "Paths/FileDescriptor.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <string_view>
 
 class FProjectPaths
 {
 public:
-	/** Opens the project at RootDir; fails unless it holds both a Config/ and a Content/ folder. */
-	static TJsonResult<FProjectPaths> Open(std::string_view RootDir);
+	/** No project: nothing resolves. */
+	FProjectPaths() = default;
+	/** Opens the project at RootDir; false unless it holds both a Config/ and a Content/ folder. */
+	static bool Open(const FString& RootDir, FProjectPaths& OutPaths, FString& OutError);
 
 	/** The root folder as given to Open. */
-	const std::string& GetRootDir() const { return RootDir; }
+	const FString& GetRootDir() const { return RootDir; }
 	/** <root>/Content. */
-	std::string GetContentDir() const;
+	FString GetContentDir() const;
 	/** <root>/Config. */
-	std::string GetConfigDir() const;
+	FString GetConfigDir() const;
 
-	/** The existing file of an asset path ("/Game/Blueprints/BP_Bandit"); native type paths and misses are errors. */
-	TJsonResult<FContentFile> ResolveAsset(std::string_view Path) const;
+	/** Opens the file of an asset path ("/Game/Blueprints/BP_Bandit"); native type paths and misses are errors. */
+	bool OpenAsset(const FString& Path, FContentFile& OutFile, FString& OutError) const;
 	/** As above, for a path already parsed. */
-	TJsonResult<FContentFile> ResolveAsset(const FContentPath& Path) const;
-	/** The existing file of a config name below Config/ ("DefaultGame" or "DefaultGame.json"). */
-	TJsonResult<FContentFile> ResolveConfig(std::string_view FileName) const;
+	bool OpenAsset(const FContentPath& Path, FContentFile& OutFile, FString& OutError) const;
+	/** Opens a config file below Config/ ("DefaultGame" or "DefaultGame.json"). */
+	bool OpenConfig(const FString& FileName, FContentFile& OutFile, FString& OutError) const;
 
 private:
-	FProjectPaths() = default;
+	/** Config/ or Content/: its name, its real path and a descriptor of it. */
+	struct FFolder
+	{
+		std::string Name;
+		std::filesystem::path RealPath;
+		std::shared_ptr<const FFileDescriptor> Descriptor;
+	};
 
-	/** Resolves Relative (already checked for syntax) below the folder Folder of the root. */
-	TJsonResult<FContentFile> ResolveBelow(const char* Folder, const std::filesystem::path& RealFolder, const std::string& Relative, const std::string& What) const;
+	/** Opens Relative (already checked for syntax) below Folder; What names the file in messages. */
+	bool OpenBelow(const FFolder& Folder, const std::string& Relative, const FString& What, FContentFile& OutFile, FString& OutError) const;
 
-	std::string RootDir;
-	std::filesystem::path RealContentDir;
-	std::filesystem::path RealConfigDir;
+	FString RootDir;
+	FFolder Content;
+	FFolder Config;
 };
