@@ -17,10 +17,9 @@ namespace
 		TEXT("Thumbstick_X"), TEXT("Thumbstick_Y"), TEXT("TriggerAxis"), TEXT("Grip1Axis"), TEXT("Grip2Axis"),
 	};
 
-	/** Every known key and whether it is a float axis; built once, in a fixed order. */
+	/** Every known key and whether it is a float axis; built once. */
 	struct FKeyTable
 	{
-		TArray<FKey> Keys;
 		TMap<FName, bool> IsAxis;
 
 		FKeyTable()
@@ -40,9 +39,7 @@ namespace
 
 		void Add(const FString& Name, bool bAxis)
 		{
-			const FName KeyName(Name);
-			Keys.Add(FKey(KeyName));
-			IsAxis.Add(KeyName, bAxis);
+			IsAxis.Add(FName(Name), bAxis);
 		}
 
 		static const FKeyTable& Get()
@@ -62,9 +59,4 @@ bool FKey::IsFloatAxis() const
 {
 	const bool* bAxis = FKeyTable::Get().IsAxis.Find(KeyName);
 	return bAxis && *bAxis;
-}
-
-const TArray<FKey>& EKeys::GetAllKeys()
-{
-	return FKeyTable::Get().Keys;
 }

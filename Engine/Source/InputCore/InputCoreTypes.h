@@ -31,7 +31,9 @@ enum class EControllerHand : uint8
 
 /**
  * A button or axis of an input device, by the engine's key name ("MotionController_Right_Trigger"). Names compare
- * as FNames do, ignoring case. Only the names EKeys knows are valid keys.
+ * as FNames do, ignoring case. The engine knows the buttons and axes of the two motion controllers
+ * ("MotionController_<Left|Right>_<FaceButton1..8|Shoulder|Trigger|Grip1|Grip2|Thumbstick[_Up|_Down|_Left|_Right]>"
+ * and the axes "..._Thumbstick_X", "..._Thumbstick_Y", "..._TriggerAxis", "..._Grip1Axis", "..._Grip2Axis").
  */
 struct INPUTCORE_API FKey
 {
@@ -52,11 +54,4 @@ struct INPUTCORE_API FKey
 	friend uint32 GetTypeHash(const FKey& Key) { return GetTypeHash(Key.KeyName); }
 
 	FName KeyName;
-};
-
-/** The keys the engine knows: the buttons and axes of the two motion controllers. */
-struct INPUTCORE_API EKeys
-{
-	/** Every known key, buttons first for the left controller, then the right; in a fixed order. */
-	static const TArray<FKey>& GetAllKeys();
 };
