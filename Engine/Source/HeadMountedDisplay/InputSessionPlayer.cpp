@@ -158,6 +158,7 @@ void FInputSessionPlayer::ApplyPoses(UWorld* World)
 	}
 
 	// Motion controllers, in registration order; handlers of the moves may register or unregister others.
+	bPosingMotionControllers = true;
 	for (int32 Index = 0; Index < MotionControllers.Num(); ++Index)
 	{
 		UMotionControllerComponent* Controller = MotionControllers[Index].Get();
@@ -171,11 +172,8 @@ void FInputSessionPlayer::ApplyPoses(UWorld* World)
 			Controller->PollControllerState();
 		}
 	}
-	if (bMotionControllersNeedCompaction)
-	{
-		MotionControllers.RemoveAll([](const TWeakObjectPtr<UMotionControllerComponent>& Entry) { return !Entry.IsValid(); });
-		bMotionControllersNeedCompaction = false;
-	}
+	bPosingMotionControllers = false;
+	CompactMotionControllers();
 }
 
 void FInputSessionPlayer::ApplyKeysAndAxes(UWorld* World)
@@ -204,6 +202,7 @@ void FInputSessionPlayer::ApplyKeysAndAxes(UWorld* World)
 
 void FInputSessionPlayer::RegisterMotionController(UMotionControllerComponent* Component)
 {
+	CompactMotionControllers();
 	for (const TWeakObjectPtr<UMotionControllerComponent>& Entry : MotionControllers)
 	{
 		if (Entry.Get() == Component)
@@ -216,7 +215,7 @@ void FInputSessionPlayer::RegisterMotionController(UMotionControllerComponent* C
 
 void FInputSessionPlayer::UnregisterMotionController(UMotionControllerComponent* Component)
 {
-	// Only emptied here: the input phase may be walking the list.
+	// Only emptied here, compacted later: the input phase may be walking the list.
 	for (TWeakObjectPtr<UMotionControllerComponent>& Entry : MotionControllers)
 	{
 		if (Entry.Get(true) == Component)
@@ -224,6 +223,16 @@ void FInputSessionPlayer::UnregisterMotionController(UMotionControllerComponent*
 			Entry.Reset();
 			bMotionControllersNeedCompaction = true;
 		}
+	}
+}
+
+void FInputSessionPlayer::CompactMotionControllers()
+{
+	// Not while the input phase walks the list.
+	if (bMotionControllersNeedCompaction && !bPosingMotionControllers)
+	{
+		MotionControllers.RemoveAll([](const TWeakObjectPtr<UMotionControllerComponent>& Entry) { return !Entry.IsValid(); });
+		bMotionControllersNeedCompaction = false;
 	}
 }
 

@@ -75,6 +75,8 @@ private:
 	void Step(UWorld* World, float RealDeltaSeconds);
 	void ApplyPoses(UWorld* World);
 	void ApplyKeysAndAxes(UWorld* World);
+	/** Drops the entries of unregistered and freed motion controllers. */
+	void CompactMotionControllers();
 
 	FInputSession Session;
 	bool bPlaying = false;
@@ -92,6 +94,7 @@ private:
 	FDelegateHandle WorldCreatedHandle;
 	TArray<TWeakObjectPtr<UMotionControllerComponent>> MotionControllers;
 	bool bMotionControllersNeedCompaction = false;
+	bool bPosingMotionControllers = false;
 };
 
 /** Plays a session while it lives (tests, a program's run); a session that cannot be played fails a check. */

@@ -8,6 +8,9 @@
 #include "Delegates/DelegateCombinations.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Templates/UnrealTemplate.h"
+
+#include <type_traits>
+
 #include "InputComponent.generated.h"
 
 /** The handler of an action binding. */
@@ -69,10 +72,11 @@ public:
 	bool bBlockInput = false;
 
 	// Actions
-	/** Binds a member function of an object (held weakly) to the press or release of an action. The reference is
-	 *  for setting the binding up at once (bConsumeInput); later bindings may move it. */
+	/** Binds a member function of an object (held weakly; the class is the object's, so a base class's function
+	 *  binds too) to the press or release of an action. The reference is for setting the binding up at once
+	 *  (bConsumeInput). */
 	template <class UserClass>
-	FInputActionBinding& BindAction(const FName ActionName, const EInputEvent KeyEvent, UserClass* Object, void (UserClass::*Func)())
+	FInputActionBinding& BindAction(const FName ActionName, const EInputEvent KeyEvent, UserClass* Object, std::type_identity_t<void (UserClass::*)()> Func)
 	{
 		FInputActionBinding Binding(ActionName, KeyEvent);
 		Binding.ActionDelegate.BindUObject(Object, Func);
@@ -94,7 +98,7 @@ public:
 	FInputAxisBinding& BindAxis(const FName AxisName);
 	/** Registers an axis whose value is handed to a member function of an object (held weakly) every frame. */
 	template <class UserClass>
-	FInputAxisBinding& BindAxis(const FName AxisName, UserClass* Object, void (UserClass::*Func)(float))
+	FInputAxisBinding& BindAxis(const FName AxisName, UserClass* Object, std::type_identity_t<void (UserClass::*)(float)> Func)
 	{
 		FInputAxisBinding Binding(AxisName);
 		Binding.AxisDelegate.BindUObject(Object, Func);

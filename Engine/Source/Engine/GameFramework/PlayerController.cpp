@@ -197,31 +197,31 @@ void APlayerController::PlayHapticEffect(UHapticFeedbackEffect_Base* HapticEffec
 	{
 		return;
 	}
-	FHapticFeedbackCall& Call = HapticCalls.Emplace_GetRef();
-	Call.Kind = FHapticFeedbackCall::EKind::Play;
-	Call.Hand = Hand;
+	FHapticFeedbackCall& Call = RecordHapticCall(FHapticFeedbackCall::EKind::Play, Hand);
 	Call.Effect = HapticEffect;
 	Call.Scale = Scale;
 	Call.bLoop = bLoop;
-	Call.TimeSeconds = GetWorld() ? GetWorld()->GetTimeSeconds() : 0.f;
 }
 
 void APlayerController::StopHapticEffect(EControllerHand Hand)
 {
-	FHapticFeedbackCall& Call = HapticCalls.Emplace_GetRef();
-	Call.Kind = FHapticFeedbackCall::EKind::StopHapticEffect;
-	Call.Hand = Hand;
-	Call.TimeSeconds = GetWorld() ? GetWorld()->GetTimeSeconds() : 0.f;
+	RecordHapticCall(FHapticFeedbackCall::EKind::StopHapticEffect, Hand);
 }
 
 void APlayerController::SetHapticsByValue(const float Frequency, const float Amplitude, EControllerHand Hand)
 {
-	FHapticFeedbackCall& Call = HapticCalls.Emplace_GetRef();
-	Call.Kind = FHapticFeedbackCall::EKind::SetHapticsByValue;
-	Call.Hand = Hand;
+	FHapticFeedbackCall& Call = RecordHapticCall(FHapticFeedbackCall::EKind::SetHapticsByValue, Hand);
 	Call.Frequency = Frequency;
 	Call.Amplitude = Amplitude;
+}
+
+FHapticFeedbackCall& APlayerController::RecordHapticCall(FHapticFeedbackCall::EKind Kind, EControllerHand Hand)
+{
+	FHapticFeedbackCall& Call = HapticCalls.Emplace_GetRef();
+	Call.Kind = Kind;
+	Call.Hand = Hand;
 	Call.TimeSeconds = GetWorld() ? GetWorld()->GetTimeSeconds() : 0.f;
+	return Call;
 }
 
 // Camera

@@ -108,6 +108,9 @@ public:
 	void Destroyed() override;
 
 private:
+	/** Appends a haptics call of the kind on the hand, at the world's time, to the record. */
+	FHapticFeedbackCall& RecordHapticCall(FHapticFeedbackCall::EKind Kind, EControllerHand Hand);
+
 	/** Components pushed on the stack, lowest first. */
 	TArray<TWeakObjectPtr<UInputComponent>> CurrentInputStack;
 	/** The stack of the current input processing; kept so steady frames do not allocate. */
