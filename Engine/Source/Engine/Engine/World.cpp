@@ -44,6 +44,8 @@ UWorld::~UWorld()
 
 // Creation and teardown
 
+FWorldEvent FWorldDelegates::OnPostWorldCreation;
+
 UWorld* UWorld::CreateWorld(FName MapName, uint32 Seed, UGameInstance* GameInstance)
 {
 	++FConstructionWatch::WorldsCreated;
@@ -72,6 +74,7 @@ UWorld* UWorld::CreateWorld(FName MapName, uint32 Seed, UGameInstance* GameInsta
 	Parameters.Name = FName("WorldSettings");
 	World->WorldSettings = Cast<AWorldSettings>(World->SpawnActor(AWorldSettings::StaticClass(), static_cast<const FTransform*>(nullptr), Parameters));
 	check(World->WorldSettings);
+	FWorldDelegates::OnPostWorldCreation.Broadcast(World);
 	return World;
 }
 

@@ -48,6 +48,17 @@ struct ENGINE_API FActorSpawnParameters
 /** Tells about one actor of a world (spawned, destroyed). */
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnWorldActorEvent, AActor*);
 
+/** Tells about one world (created). */
+DECLARE_MULTICAST_DELEGATE_OneParam(FWorldEvent, UWorld*);
+
+/** Events about every world, for systems that serve all of them (the headset and input session). */
+class ENGINE_API FWorldDelegates
+{
+public:
+	/** Raised by CreateWorld once the world has its level and world settings, before a map loads into it. */
+	static FWorldEvent OnPostWorldCreation;
+};
+
 /** The phases of a frame that other systems hook into. */
 enum class EWorldPhase : uint8
 {
