@@ -3,6 +3,7 @@
 #include "Assets/ContentSyntax.h"
 #include "Config/CollisionConfig.h"
 #include "Config/EngineSettings.h"
+#include "Config/NavigationConfig.h"
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameMapsSettings.h"
@@ -162,10 +163,16 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 			Verbosities.emplace_back(FString(Category.Key), Verbosity);
 		}
 	}
+	FNavMeshBuildSettings Navigation;
+	if (!FNavigationConfig::ReadEngineConfig(*Document, Navigation, OutError))
+	{
+		return false;
+	}
 	if (!FCollisionConfig::Load(*Document, OutError))
 	{
 		return false;
 	}
+	FNavigationConfig::Install(Navigation);
 	for (const auto& [Category, Verbosity] : Verbosities)
 	{
 		FLogSystem::SetCategoryVerbosity(Category, Verbosity);

@@ -1,5 +1,6 @@
 #include "Engine/World.h"
 
+#include "AI/Navigation/NavigationSystem.h"
 #include "Engine/LatentActionManager.h"
 #include "Components/ChildActorComponent.h"
 #include "Components/PrimitiveComponent.h"
@@ -94,6 +95,11 @@ void UWorld::DestroyWorld(EEndPlayReason::Type Reason)
 		}
 	}
 	RunPhase(EWorldPhase::Teardown, 0.f);
+	if (NavigationSystem)
+	{
+		NavigationSystem->CleanUp();
+		NavigationSystem = nullptr;
+	}
 	delete PhysicsScene;
 	PhysicsScene = nullptr;
 	TimerManager->Clear();
@@ -256,6 +262,11 @@ void UWorld::InitializePlacedActors()
 		{
 			Actor->UpdateOverlaps(false);
 		}
+	}
+	// The map's static navigation, from what it placed.
+	if (!Placed.IsEmpty())
+	{
+		UNavigationSystem::InitializeForWorld(this);
 	}
 }
 

@@ -25,6 +25,7 @@ class FPhysScene;
 class FTimerManager;
 class UGameInstance;
 class ULevel;
+class UNavigationSystem;
 
 /** Options of a spawn. */
 struct ENGINE_API FActorSpawnParameters
@@ -228,6 +229,12 @@ public:
 	/** The world's collision and physics scene; null only during teardown. */
 	FPhysScene* GetPhysicsScene() const { return PhysicsScene; }
 
+	// Navigation
+	/** The navigation of the level; null when its map has no navigation bounds, and after teardown. */
+	UNavigationSystem* GetNavigationSystem() const { return NavigationSystem; }
+	/** Installs the navigation system (UNavigationSystem::InitializeForWorld does at map load). */
+	void SetNavigationSystem(UNavigationSystem* InNavigationSystem) { NavigationSystem = InNavigationSystem; }
+
 	// Internal, for actors
 	/** Adds an actor to the list (spawn and map load). */
 	void AddActorToList(AActor* Actor);
@@ -261,6 +268,7 @@ private:
 	FMsvcRandom Random;
 	FRandomSource* RandomOverride = nullptr;
 	FPhysScene* PhysicsScene = nullptr;
+	UNavigationSystem* NavigationSystem = nullptr;
 	AWorldSettings* WorldSettings = nullptr;
 	TArray<FPhaseHook> PhaseHooks;
 	int32 NextPhaseHookHandle = 1;
