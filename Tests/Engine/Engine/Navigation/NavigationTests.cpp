@@ -501,6 +501,19 @@ TEST_F(NavigationTest, BoundsWithoutWalkableGeometryGiveAnEmptyMeshAndSaySoOnce)
 	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, TEXT("NavigationMap: the navigation bounds hold no walkable geometry")));
 }
 
+TEST_F(NavigationTest, BoundsTooLargeForOneMeshFailWithAnError)
+{
+	FLogCapture Log;
+	PlaceBox(TEXT("Floor"), FVector(0.f, 0.f, FloorTop - 10.f), FVector(1500.f, 1500.f, 10.f));
+	PlaceBounds(FVector::ZeroVector, FVector(100000.f, 100000.f, 300.f));
+	UNavigationSystem* NavSys = Load();
+	ASSERT_NE(NavSys, nullptr);
+	EXPECT_EQ(NavMesh()->GetNavMeshPolyCount(), 0);
+	EXPECT_FALSE(IsOnMesh(0.f, 0.f));
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Error, TEXT("use larger cells or smaller bounds")));
+	EXPECT_FALSE(Log.Contains(ELogVerbosity::Warning, TEXT("no walkable geometry"))) << "a failed build is not an empty level";
+}
+
 TEST_F(NavigationTest, SeveralBoundsVolumesEachCoverTheirPart)
 {
 	// Two volumes over the two ends of the floor; the middle stays without mesh.

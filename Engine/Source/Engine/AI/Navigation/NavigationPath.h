@@ -31,6 +31,7 @@ public:
 
 	/** Takes the path (null for none) and copies its corners into PathPoints. */
 	void SetPath(FNavPathSharedPtr NewPath);
+	/** The native path, for code that follows it; null without one. */
 	FNavPathSharedPtr GetPath() const { return SharedPath; }
 
 private:

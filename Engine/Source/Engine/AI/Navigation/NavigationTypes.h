@@ -23,15 +23,18 @@ typedef uint64 NavNodeRef;
 /** A point on the navigation mesh and the polygon it lies on. */
 struct FNavLocation
 {
+	/** The point, in world space. */
 	FVector Location = FVector::ZeroVector;
 	/** The polygon; INVALID_NAVNODEREF when the point was not found on the mesh. */
 	NavNodeRef NodeRef = INVALID_NAVNODEREF;
 
 	FNavLocation() = default;
+	/** A point, on the polygon when one is given. */
 	explicit FNavLocation(const FVector& InLocation, NavNodeRef InNodeRef = INVALID_NAVNODEREF) : Location(InLocation), NodeRef(InNodeRef) {}
 
 	/** True when the point lies on a polygon. */
 	bool HasNodeRef() const { return NodeRef != INVALID_NAVNODEREF; }
+	/** The point. */
 	operator FVector() const { return Location; }
 };
 
@@ -39,6 +42,7 @@ struct FNavLocation
 struct FNavPathPoint : public FNavLocation
 {
 	FNavPathPoint() = default;
+	/** A corner, on the polygon when one is given. */
 	explicit FNavPathPoint(const FVector& InLocation, NavNodeRef InNodeRef = INVALID_NAVNODEREF) : FNavLocation(InLocation, InNodeRef) {}
 };
 
@@ -50,11 +54,13 @@ namespace ENavigationQueryResult
 {
 	enum Type
 	{
+		/** Not run. */
 		Invalid,
 		/** The query could not run: no data, or the start or the end is off the mesh. */
 		Error,
 		/** No path was found. */
 		Fail,
+		/** A path was found (perhaps a partial one). */
 		Success
 	};
 }
@@ -71,7 +77,9 @@ public:
 	bool IsValid() const { return PathPoints.Num() > 1; }
 	/** True when the end could not be reached and the path leads as near to it as the mesh allows. */
 	bool IsPartial() const { return bIsPartial; }
+	/** Marks the path as one that stops short of its goal. */
 	void SetIsPartial(bool bPartial) { bIsPartial = bPartial; }
+	/** The corners in order. */
 	const TArray<FNavPathPoint>& GetPathPoints() const { return PathPoints; }
 	/** The sum of the segment lengths. */
 	float GetLength() const
@@ -99,13 +107,16 @@ struct FPathFindingQuery
 	const UObject* Owner = nullptr;
 	/** The data to search; null means the navigation system's main data. */
 	const ANavigationData* NavData = nullptr;
+	/** Where the path starts and where it should end; both are projected onto the mesh first. */
 	FVector StartLocation = FVector::ZeroVector;
 	FVector EndLocation = FVector::ZeroVector;
+	/** Unused: every query uses the default filter. */
 	FSharedConstNavQueryFilter QueryFilter;
 	/** When false, a path that cannot reach the end is a failure instead of a partial path. */
 	bool bAllowPartialPaths = true;
 
 	FPathFindingQuery() = default;
+	/** A query between two points; a null NavData means the main data. */
 	FPathFindingQuery(const UObject* InOwner, const ANavigationData* InNavData, const FVector& Start, const FVector& End, FSharedConstNavQueryFilter InQueryFilter = nullptr)
 		: Owner(InOwner), NavData(InNavData), StartLocation(Start), EndLocation(End), QueryFilter(InQueryFilter)
 	{
@@ -115,12 +126,16 @@ struct FPathFindingQuery
 /** The answer to a path request; Path is set on success. */
 struct FPathFindingResult
 {
+	/** The path; null unless the query succeeded. */
 	FNavPathSharedPtr Path;
 	ENavigationQueryResult::Type Result = ENavigationQueryResult::Invalid;
 
 	FPathFindingResult() = default;
+	/** A result without a path. */
 	explicit FPathFindingResult(ENavigationQueryResult::Type InResult) : Result(InResult) {}
 
+	/** True when a path was found. */
 	bool IsSuccessful() const { return Result == ENavigationQueryResult::Success; }
+	/** True when the path found stops short of the goal. */
 	bool IsPartial() const { return IsSuccessful() && Path && Path->IsPartial(); }
 };

@@ -37,6 +37,8 @@ namespace
 	/** Contour simplification, in cells, and the longest contour edge (cm). */
 	constexpr float MaxSimplificationError = 1.3f;
 	constexpr float MaxEdgeLength = 1200.f;
+	/** The most cells one mesh's grid may have (about 780 m square at 19 cm cells); Recast keeps a pointer per cell. */
+	constexpr int64 MaxGridCells = int64(1) << 24;
 	/** Detail mesh sampling, in cells across and cell heights of error. */
 	constexpr float DetailSampleCells = 6.f;
 	constexpr float DetailSampleMaxErrorCells = 1.f;
@@ -146,6 +148,13 @@ namespace
 		const FBox Box = Input.GetRegionsBox().ExpandBy(Settings.GetGeometryMargin());
 		ToRecast(Box.Min, Config.bmin);
 		ToRecast(Box.Max, Config.bmax);
+		const FVector Size = Box.GetSize();
+		if (int64(std::ceil(Size.X / Config.cs)) * int64(std::ceil(Size.Y / Config.cs)) > MaxGridCells)
+		{
+			UE_LOG(LogNavigation, Error, TEXT("The navigation bounds (%.0f x %.0f cm with the margin) need more than %lld cells of %.1f cm; use larger cells or smaller bounds"), Size.X, Size.Y, static_cast<long long>(MaxGridCells), Config.cs);
+			Context.Fail("the grid size");
+			return nullptr;
+		}
 		rcCalcGridSize(Config.bmin, Config.bmax, Config.cs, &Config.width, &Config.height);
 
 		const int VertexCount = Input.Vertices.Num();
