@@ -18,6 +18,17 @@ class ANavigationData;
 class UNavigationPath;
 class UNavigationQueryFilter;
 
+namespace FNavigationSystem
+{
+	/** Whether asking for the main data may create it; the stand-in never creates data on demand. */
+	enum ECreateIfEmpty
+	{
+		Invalid = -1,
+		DontCreate = 0,
+		Create = 1
+	};
+}
+
 UCLASS(Transient)
 class ENGINE_API UNavigationSystem : public UBlueprintFunctionLibrary
 {
@@ -39,8 +50,8 @@ public:
 	{
 		return GetCurrent<TNavSys>(GEngine ? GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::ReturnNull) : (WorldContextObject ? WorldContextObject->GetWorld() : nullptr));
 	}
-	/** The data queries use when they name none. */
-	ANavigationData* GetMainNavData() const { return MainNavData; }
+	/** The data queries use when they name none; it exists exactly when the map has navigation bounds. */
+	ANavigationData* GetMainNavData(FNavigationSystem::ECreateIfEmpty CreateNewIfNoneFound = FNavigationSystem::DontCreate) const { return MainNavData; }
 
 	// Queries
 	/** The nearest point of the navigation mesh in the box of half size Extent around Point (the data's default

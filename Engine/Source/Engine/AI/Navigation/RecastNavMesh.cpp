@@ -291,9 +291,11 @@ public:
 		verify(dtStatusSucceed(NavQuery->init(DetourNavMesh.get(), MaxSearchNodes)));
 		Filter.setIncludeFlags(WalkableFlag);
 		Filter.setExcludeFlags(0);
-		for (const dtMeshTile* Tile : Tiles())
+		const dtNavMesh& Mesh = *DetourNavMesh;
+		for (int Index = 0; Index < Mesh.getMaxTiles(); ++Index)
 		{
-			PolyCount += Tile->header->polyCount;
+			const dtMeshTile* Tile = Mesh.getTile(Index);
+			PolyCount += Tile && Tile->header ? Tile->header->polyCount : 0;
 		}
 	}
 	~FPImplRecastNavMesh() { dtFreeNavMeshQuery(NavQuery); }
@@ -311,22 +313,6 @@ public:
 			return 0;
 		}
 		return Ref;
-	}
-
-	/** The tiles that hold data. */
-	std::vector<const dtMeshTile*> Tiles() const
-	{
-		std::vector<const dtMeshTile*> Result;
-		const dtNavMesh& Mesh = *DetourNavMesh;
-		for (int Index = 0; Index < Mesh.getMaxTiles(); ++Index)
-		{
-			const dtMeshTile* Tile = Mesh.getTile(Index);
-			if (Tile && Tile->header)
-			{
-				Result.push_back(Tile);
-			}
-		}
-		return Result;
 	}
 
 	FDetourMeshPtr DetourNavMesh;
