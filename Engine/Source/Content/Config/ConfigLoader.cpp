@@ -3,6 +3,7 @@
 #include "Config/CollisionConfig.h"
 #include "Config/EngineSettings.h"
 #include "Config/InputConfig.h"
+#include "Config/NavigationConfig.h"
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameMapsSettings.h"
@@ -126,10 +127,16 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 	{
 		return false;
 	}
+	FNavMeshBuildSettings Navigation;
+	if (!FNavigationConfig::ReadEngineConfig(*Document, Navigation, OutError))
+	{
+		return false;
+	}
 	if (!FCollisionConfig::Load(*Document, OutError))
 	{
 		return false;
 	}
+	FNavigationConfig::Install(Navigation);
 	for (const auto& [Category, Verbosity] : Verbosities)
 	{
 		FLogSystem::SetCategoryVerbosity(Category, Verbosity);

@@ -2,6 +2,7 @@
 
 #include "AudioDevice.h"
 #include "Particles/ParticleRecorder.h"
+#include "AI/Navigation/NavigationSystem.h"
 #include "Engine/LatentActionManager.h"
 #include "Components/ChildActorComponent.h"
 #include "Components/PrimitiveComponent.h"
@@ -102,6 +103,11 @@ void UWorld::DestroyWorld(EEndPlayReason::Type Reason)
 	}
 	RunPhase(EWorldPhase::Teardown, 0.f);
 	DestroySoundAndEffects();
+	if (NavigationSystem)
+	{
+		NavigationSystem->CleanUp();
+		NavigationSystem = nullptr;
+	}
 	delete PhysicsScene;
 	PhysicsScene = nullptr;
 	TimerManager->Clear();
@@ -264,6 +270,11 @@ void UWorld::InitializePlacedActors()
 		{
 			Actor->UpdateOverlaps(false);
 		}
+	}
+	// The map's static navigation, from what it placed.
+	if (!Placed.IsEmpty())
+	{
+		UNavigationSystem::InitializeForWorld(this);
 	}
 }
 

@@ -27,6 +27,7 @@ class FPhysScene;
 class FTimerManager;
 class UGameInstance;
 class ULevel;
+class UNavigationSystem;
 
 /** Options of a spawn. */
 struct ENGINE_API FActorSpawnParameters
@@ -247,6 +248,11 @@ public:
 	FAudioDevice* GetAudioDevice() const { return AudioDevice; }
 	/** The record of this world's particle effects; null once the world is torn down. */
 	FParticleRecorder* GetParticleRecorder() const { return ParticleRecorder; }
+	// Navigation
+	/** The navigation of the level; null when its map has no navigation bounds, and after teardown. */
+	UNavigationSystem* GetNavigationSystem() const { return NavigationSystem; }
+	/** Installs the navigation system (UNavigationSystem::InitializeForWorld does at map load). */
+	void SetNavigationSystem(UNavigationSystem* InNavigationSystem) { NavigationSystem = InNavigationSystem; }
 
 	// Internal, for actors
 	/** Adds an actor to the list (spawn and map load). */
@@ -286,6 +292,7 @@ private:
 	FPhysScene* PhysicsScene = nullptr;
 	FAudioDevice* AudioDevice = nullptr;
 	FParticleRecorder* ParticleRecorder = nullptr;
+	UNavigationSystem* NavigationSystem = nullptr;
 	AWorldSettings* WorldSettings = nullptr;
 	TArray<FPhaseHook> PhaseHooks;
 	int32 NextPhaseHookHandle = 1;
