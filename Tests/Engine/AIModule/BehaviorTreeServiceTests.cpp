@@ -38,6 +38,21 @@ namespace
 		OutTree->RootNode = FAITestWorld::NewComposite<UBTComposite_Sequence>(OutTree, TEXT("Root"), { Task });
 		return Service;
 	}
+
+	/** Root: Sequence [Short (service), Other]; Short ends after 5 ticks, long before the service's interval. The
+	 *  agent runs it with the longest interval drawn. */
+	void RunShortTaskWithService(FAITestWorld& Test, bool bRestartTimerOnEachActivation)
+	{
+		Test.UseScriptedRandom();
+		Test.Scripted.Push(32767);
+		UBehaviorTree* Tree = Test.NewTree();
+		UAITestTask* Short = FAITestWorld::NewTask(Tree, TEXT("Short"), EBTNodeResult::InProgress, 5);
+		UAITestService* Service = FAITestWorld::NewNode<UAITestService>(Tree, TEXT("Service"));
+		Service->bRestartTimerOnEachActivation = bRestartTimerOnEachActivation;
+		Short->AddService(Service);
+		Tree->RootNode = FAITestWorld::NewComposite<UBTComposite_Sequence>(Tree, TEXT("Root"), { Short, FAITestWorld::NewTask(Tree, TEXT("Other")) });
+		ASSERT_TRUE(Test.SpawnAgent()->RunBehaviorTree(Tree));
+	}
 }
 
 TEST(BehaviorTreeService, FirstTickComesOneIntervalAfterActivationThenEveryTickUnlessTheBaseRearms)
@@ -99,16 +114,7 @@ TEST(BehaviorTreeService, TickNodeGetsTheTimeGatheredSinceItsLastCall)
 TEST(BehaviorTreeService, AnIntervalLeftOverSurvivesDeactivationAndIsNotDrawnAgain)
 {
 	FAITestWorld Test;
-	Test.UseScriptedRandom();
-	Test.Scripted.Push(32767);
-	UBehaviorTree* Tree = Test.NewTree();
-	// Root: Sequence [Short (service), Other]; Short ends long before the 0.6 s interval does.
-	UAITestTask* Short = FAITestWorld::NewTask(Tree, TEXT("Short"), EBTNodeResult::InProgress, 5);
-	UAITestService* Service = FAITestWorld::NewNode<UAITestService>(Tree, TEXT("Service"));
-	Short->AddService(Service);
-	Tree->RootNode = FAITestWorld::NewComposite<UBTComposite_Sequence>(Tree, TEXT("Root"), { Short, FAITestWorld::NewTask(Tree, TEXT("Other")) });
-	ASSERT_TRUE(Test.SpawnAgent()->RunBehaviorTree(Tree));
-
+	RunShortTaskWithService(Test, false);
 	Test.Tick(9);
 	EXPECT_EQ(FAITestState::Count(TEXT("Service"), TEXT("Relevant")), 2) << "active again after the root restarted";
 	EXPECT_EQ(FAITestState::Count(TEXT("Service"), TEXT("Ceased")), 1);
@@ -123,15 +129,7 @@ TEST(BehaviorTreeService, AnIntervalLeftOverSurvivesDeactivationAndIsNotDrawnAga
 TEST(BehaviorTreeService, ARestartedTimerIsDrawnAtEveryActivation)
 {
 	FAITestWorld Test;
-	Test.UseScriptedRandom();
-	Test.Scripted.Push(32767);
-	UBehaviorTree* Tree = Test.NewTree();
-	UAITestTask* Short = FAITestWorld::NewTask(Tree, TEXT("Short"), EBTNodeResult::InProgress, 5);
-	UAITestService* Service = FAITestWorld::NewNode<UAITestService>(Tree, TEXT("Service"));
-	Service->bRestartTimerOnEachActivation = true;
-	Short->AddService(Service);
-	Tree->RootNode = FAITestWorld::NewComposite<UBTComposite_Sequence>(Tree, TEXT("Root"), { Short, FAITestWorld::NewTask(Tree, TEXT("Other")) });
-	ASSERT_TRUE(Test.SpawnAgent()->RunBehaviorTree(Tree));
+	RunShortTaskWithService(Test, true);
 	Test.Tick(9);
 	EXPECT_EQ(Test.Scripted.GetDrawCount(), 2);
 }

@@ -27,6 +27,15 @@ bool UBlackboardKeyType::IsAllowedByFilter(const FBlackboardKeyFilter& Filter) c
 	return Filter.KeyTypeClass.Get() == GetClass();
 }
 
+bool UBlackboardKeyType::IsAllowedByClassFilter(const FBlackboardKeyFilter& Filter, const UClass* KeyBaseClass) const
+{
+	if (Filter.KeyTypeClass.Get() != GetClass())
+	{
+		return false;
+	}
+	return !Filter.BaseClass || (KeyBaseClass && KeyBaseClass->IsChildOf(Filter.BaseClass));
+}
+
 FString UBlackboardKeyType::DescribeSelf() const
 {
 	FString Name = GetClass()->GetName();

@@ -62,6 +62,13 @@ protected:
 		return true;
 	}
 
+	/** Set / not set for a value that is set or not. */
+	static bool TestSet(bool bIsSet, EBasicKeyOperation::Type Op)
+	{
+		return Op == EBasicKeyOperation::Set ? bIsSet : !bIsSet;
+	}
+	/** A filter for this key type whose base class, if any, this key's base class derives from. */
+	bool IsAllowedByClassFilter(const FBlackboardKeyFilter& Filter, const UClass* KeyBaseClass) const;
 	/** Applies an arithmetic test to two numbers. */
 	template <typename T>
 	static bool TestArithmetic(T Value, T Other, EArithmeticKeyOperation::Type Op)

@@ -27,8 +27,7 @@ void UBlackboardKeyType_Bool::InitializeMemory(uint8* RawData) const
 
 bool UBlackboardKeyType_Bool::TestBasicOperation(const uint8* RawData, EBasicKeyOperation::Type Op) const
 {
-	const bool bValue = GetValue(this, RawData);
-	return Op == EBasicKeyOperation::Set ? bValue : !bValue;
+	return TestSet(GetValue(this, RawData), Op);
 }
 
 EBlackboardCompare::Type UBlackboardKeyType_Bool::CompareValues(const uint8* RawDataA, const uint8* RawDataB) const

@@ -28,8 +28,7 @@ void UBlackboardKeyType_Class::InitializeMemory(uint8* RawData) const
 
 bool UBlackboardKeyType_Class::TestBasicOperation(const uint8* RawData, EBasicKeyOperation::Type Op) const
 {
-	const bool bSet = GetValue(this, RawData) != nullptr;
-	return Op == EBasicKeyOperation::Set ? bSet : !bSet;
+	return TestSet(GetValue(this, RawData) != nullptr, Op);
 }
 
 EBlackboardCompare::Type UBlackboardKeyType_Class::CompareValues(const uint8* RawDataA, const uint8* RawDataB) const
@@ -39,11 +38,7 @@ EBlackboardCompare::Type UBlackboardKeyType_Class::CompareValues(const uint8* Ra
 
 bool UBlackboardKeyType_Class::IsAllowedByFilter(const FBlackboardKeyFilter& Filter) const
 {
-	if (Filter.KeyTypeClass.Get() != GetClass())
-	{
-		return false;
-	}
-	return !Filter.BaseClass || (BaseClass && BaseClass->IsChildOf(Filter.BaseClass));
+	return IsAllowedByClassFilter(Filter, BaseClass);
 }
 
 FString UBlackboardKeyType_Class::DescribeSelf() const

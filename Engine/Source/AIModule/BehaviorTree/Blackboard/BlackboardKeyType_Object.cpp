@@ -30,8 +30,7 @@ void UBlackboardKeyType_Object::InitializeMemory(uint8* RawData) const
 
 bool UBlackboardKeyType_Object::TestBasicOperation(const uint8* RawData, EBasicKeyOperation::Type Op) const
 {
-	const bool bSet = GetValue(this, RawData) != nullptr;
-	return Op == EBasicKeyOperation::Set ? bSet : !bSet;
+	return TestSet(GetValue(this, RawData) != nullptr, Op);
 }
 
 EBlackboardCompare::Type UBlackboardKeyType_Object::CompareValues(const uint8* RawDataA, const uint8* RawDataB) const
@@ -41,11 +40,7 @@ EBlackboardCompare::Type UBlackboardKeyType_Object::CompareValues(const uint8* R
 
 bool UBlackboardKeyType_Object::IsAllowedByFilter(const FBlackboardKeyFilter& Filter) const
 {
-	if (Filter.KeyTypeClass.Get() != GetClass())
-	{
-		return false;
-	}
-	return !Filter.BaseClass || (BaseClass && BaseClass->IsChildOf(Filter.BaseClass));
+	return IsAllowedByClassFilter(Filter, BaseClass);
 }
 
 FString UBlackboardKeyType_Object::DescribeSelf() const

@@ -29,8 +29,7 @@ void UBlackboardKeyType_Rotator::InitializeMemory(uint8* RawData) const
 
 bool UBlackboardKeyType_Rotator::TestBasicOperation(const uint8* RawData, EBasicKeyOperation::Type Op) const
 {
-	const bool bSet = FAISystem::IsValidRotation(GetValue(this, RawData));
-	return Op == EBasicKeyOperation::Set ? bSet : !bSet;
+	return TestSet(FAISystem::IsValidRotation(GetValue(this, RawData)), Op);
 }
 
 EBlackboardCompare::Type UBlackboardKeyType_Rotator::CompareValues(const uint8* RawDataA, const uint8* RawDataB) const

@@ -35,8 +35,7 @@ void UBlackboardKeyType_Vector::InitializeMemory(uint8* RawData) const
 
 bool UBlackboardKeyType_Vector::TestBasicOperation(const uint8* RawData, EBasicKeyOperation::Type Op) const
 {
-	const bool bSet = FAISystem::IsValidLocation(GetValue(this, RawData));
-	return Op == EBasicKeyOperation::Set ? bSet : !bSet;
+	return TestSet(FAISystem::IsValidLocation(GetValue(this, RawData)), Op);
 }
 
 EBlackboardCompare::Type UBlackboardKeyType_Vector::CompareValues(const uint8* RawDataA, const uint8* RawDataB) const
