@@ -45,12 +45,14 @@ namespace
 	/** Selector [ (Decorator) Guarded, Fallback ], both tasks running until aborted; the agent starts the tree. */
 	struct FGuardedTree
 	{
-		FGuardedTree(FAITestWorld& Test, UBTDecorator* Decorator, UBlackboardData* BlackboardAsset)
+		FGuardedTree(FAITestWorld& Test, UBTDecorator* Decorator, UBlackboardData* BlackboardAsset, bool bGuardedIgnoresRestart = false)
 		{
 			Tree = Decorator->GetTypedOuter<UBehaviorTree>();
 			Tree->BlackboardAsset = BlackboardAsset;
+			UAITestTask* Guarded = FAITestWorld::NewTask(Tree, TEXT("Guarded"), EBTNodeResult::InProgress);
+			Guarded->bIgnoreRestartSelf = bGuardedIgnoresRestart;
 			UBTComposite_Selector* Root = FAITestWorld::NewComposite<UBTComposite_Selector>(Tree, TEXT("Root"),
-				{ FAITestWorld::NewTask(Tree, TEXT("Guarded"), EBTNodeResult::InProgress), FAITestWorld::NewTask(Tree, TEXT("Fallback"), EBTNodeResult::InProgress) });
+				{ Guarded, FAITestWorld::NewTask(Tree, TEXT("Fallback"), EBTNodeResult::InProgress) });
 			Root->AddChildDecorator(0, Decorator);
 			Tree->RootNode = Root;
 			Controller = Test.SpawnAgent();
@@ -172,21 +174,34 @@ TEST(BehaviorTreeDecorator, AConditionThatTurnsBackBeforeTheTickAbortsNothing)
 
 TEST(BehaviorTreeDecorator, ValueChangeObserversRestartTheirRunningBranch)
 {
-	for (const bool bOnValueChange : { true, false })
+	struct FCase
 	{
-		SCOPED_TRACE(bOnValueChange ? "on value change: restarted" : "on result change: left running");
+		const char* Name;
+		EBTBlackboardRestart::Type Notify;
+		bool bIgnoreRestartSelf;
+		bool bRestarted;
+	};
+	const FCase Cases[] = {
+		{ "on value change: restarted", EBTBlackboardRestart::ValueChange, false, true },
+		{ "on result change: left running", EBTBlackboardRestart::ResultChange, false, false },
+		{ "a task that ignores restarts of itself keeps running", EBTBlackboardRestart::ValueChange, true, false },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
 		FAITestWorld Test;
 		UBehaviorTree* Tree = Test.NewTree();
 		UBTDecorator_Blackboard* Decorator = KeyDecorator(Tree, TEXT("Count"), EBTFlowAbortMode::Self);
 		Decorator->ArithmeticOperation = EArithmeticKeyOperation::Greater;
-		Decorator->NotifyObserver = bOnValueChange ? EBTBlackboardRestart::ValueChange : EBTBlackboardRestart::ResultChange;
-		FGuardedTree Guarded(Test, Decorator, MakeBlackboard(Test));
+		Decorator->NotifyObserver = Case.Notify;
+		FGuardedTree Guarded(Test, Decorator, MakeBlackboard(Test), Case.bIgnoreRestartSelf);
 		Guarded.Blackboard->SetValueAsInt(TEXT("Count"), 1);
 		Test.Tick(2);
 		Guarded.Blackboard->SetValueAsInt(TEXT("Count"), 2);
 		Test.Tick();
-		EXPECT_EQ(FAITestState::Count(TEXT("Guarded"), TEXT("Abort")), bOnValueChange ? 1 : 0);
-		EXPECT_EQ(FAITestState::Count(TEXT("Guarded"), TEXT("Execute")), bOnValueChange ? 2 : 1) << "a search that re-selects the running task restarts it";
+		EXPECT_EQ(FAITestState::Count(TEXT("Guarded"), TEXT("Abort")), Case.bRestarted ? 1 : 0);
+		EXPECT_EQ(FAITestState::Count(TEXT("Guarded"), TEXT("Execute")), Case.bRestarted ? 2 : 1) << "a search that re-selects the running task restarts it";
+		EXPECT_FALSE(FAITestWorld::TreeOf(Guarded.Controller)->HasPendingExecution());
 	}
 }
 

@@ -19,7 +19,8 @@ class AIMODULE_API UBTTaskNode : public UBTNode
 public:
 	UBTTaskNode() = default;
 
-	/** When a search selects this task while it runs, the search is dropped instead of restarting the task. */
+	/** When a search selects this task while it runs, the search is dropped instead of restarting the task (for this,
+	 *  a request that would abort the task searches first and aborts after). */
 	UPROPERTY(EditAnywhere, Category = Task)
 	bool bIgnoreRestartSelf = false;
 

@@ -362,10 +362,11 @@ void UBehaviorTreeComponent::ProcessPendingRequest()
 	int32 PrevChild = BTSpecialChild::NotInitialized;
 	int32 EnterChild = INDEX_NONE;
 	EBTNodeResult::Type Result = Request.Result;
+	uint16 AbortFirst = 0;
+	uint16 AbortLast = Template->RootNode->GetLastExecutionIndex();
 	switch (Request.Kind)
 	{
 	case ERequestKind::Restart:
-		AbortTasksInRange(0, Template->RootNode->GetLastExecutionIndex());
 		for (UBTService* Service : Template->RootNode->Services)
 		{
 			Service->OnSearchStart(*this, GetNodeMemory(Service));
@@ -374,20 +375,35 @@ void UBehaviorTreeComponent::ProcessPendingRequest()
 	case ERequestKind::Continue:
 		Start = Request.Composite;
 		PrevChild = Request.ChildIndex;
+		AbortFirst = 1;
+		AbortLast = 0;
 		break;
 	case ERequestKind::AbortBranch:
-		AbortTasksInRange(Request.Composite->GetChildExecutionIndex(Request.ChildIndex), Request.Composite->GetChildLastExecutionIndex(Request.ChildIndex));
+		AbortFirst = Request.Composite->GetChildExecutionIndex(Request.ChildIndex);
+		AbortLast = Request.Composite->GetChildLastExecutionIndex(Request.ChildIndex);
 		Start = Request.Composite;
 		PrevChild = Request.ChildIndex;
 		Result = EBTNodeResult::Failed;
 		break;
 	case ERequestKind::EnterBranch:
-		AbortTasksInRange(Request.Composite->GetChildExecutionIndex(Request.ChildIndex), Request.Composite->GetLastExecutionIndex());
+		AbortFirst = Request.Composite->GetChildExecutionIndex(Request.ChildIndex);
+		AbortLast = Request.Composite->GetLastExecutionIndex();
 		Start = Request.Composite;
 		EnterChild = Request.ChildIndex;
 		break;
 	case ERequestKind::None:
 		return;
+	}
+	// A running task that ignores restarts of itself is only aborted once the search has chosen another task.
+	bool bSearchBeforeAborts = false;
+	for (const FRunningTask& Running : RunningTasks)
+	{
+		const uint16 Index = Running.Task->GetExecutionIndex();
+		bSearchBeforeAborts |= Running.Task->bIgnoreRestartSelf && Index >= AbortFirst && Index <= AbortLast;
+	}
+	if (!bSearchBeforeAborts)
+	{
+		AbortTasksInRange(AbortFirst, AbortLast);
 	}
 	if (StopCount != StopsBefore)
 	{
@@ -401,17 +417,21 @@ void UBehaviorTreeComponent::ProcessPendingRequest()
 	{
 		return;
 	}
+	if (NextTask && IsTaskRunning(NextTask) && NextTask->bIgnoreRestartSelf)
+	{
+		return;
+	}
+	if (bSearchBeforeAborts)
+	{
+		AbortTasksInRange(AbortFirst, AbortLast);
+	}
 	if (NextTask && IsTaskRunning(NextTask))
 	{
-		if (NextTask->bIgnoreRestartSelf)
-		{
-			return;
-		}
 		AbortTask(NextTask);
-		if (StopCount != StopsBefore)
-		{
-			return;
-		}
+	}
+	if (StopCount != StopsBefore)
+	{
+		return;
 	}
 
 	// The net change of relevant nodes, then the new task.
