@@ -65,13 +65,7 @@ TEST_F(InputSessionAssets, ASessionCarriesItsHeadsetTracksAndEvents)
 
 TEST_F(InputSessionAssets, BadSessionFilesGiveTheirPosition)
 {
-	struct FCase
-	{
-		const char* Name;
-		const char* Json;
-		const char* Expected;
-	};
-	const FCase Cases[] = {
+	FContentTestProject::Get().ExpectLoadErrors("BadInput", {
 		// The file's shape
 		{ "RootKey", R"({ "Type": "InputSession", "Track": {} })", "1:27: unknown key \"Track\" in an InputSession asset (keys: Type, Headset, Tracks, Keys, Axes)" },
 		{ "UnknownTrack", R"({ "Type": "InputSession", "Tracks": { "Feet": [] } })", "1:39: unknown track \"Feet\" (tracks: Head, Left, Right)" },
@@ -99,14 +93,5 @@ TEST_F(InputSessionAssets, BadSessionFilesGiveTheirPosition)
 		{ "PressedKind", R"({ "Type": "InputSession", "Keys": [{ "Time": 0, "Key": "MotionController_Left_Grip1", "Pressed": 1 }] })", "1:98: Keys[0].Pressed: expected a boolean, found a number" },
 		{ "NoValue", R"({ "Type": "InputSession", "Axes": [{ "Time": 0, "Key": "MotionController_Left_Thumbstick_X" }] })", "1:36: Axes[0]: missing key \"Value\"" },
 		{ "EventKey", R"({ "Type": "InputSession", "Keys": [{ "Time": 0, "Key": "MotionController_Left_Grip1", "Value": 1 }] })", "1:87: unknown key \"Value\" in a key event (keys: Time, Key, Pressed)" },
-	};
-	FContentTestProject& Project = FContentTestProject::Get();
-	for (const FCase& Case : Cases)
-	{
-		Project.WriteFile("Content/BadInput/" + std::string(Case.Name) + ".json", Case.Json);
-		FString Error;
-		EXPECT_EQ(FAssetLoader::Get().Load("/Game/BadInput/" + FString(Case.Name), Error), nullptr) << Case.Name;
-		const FString Expected = "Content/BadInput/" + FString(Case.Name) + ".json:" + Case.Expected;
-		EXPECT_TRUE(Error.StartsWith(Expected, ESearchCase::CaseSensitive)) << Case.Name << "\n  gave: " << *Error << "\n  want: " << *Expected;
-	}
+	});
 }

@@ -1,9 +1,7 @@
 // The small assets the player's hands use: flipbooks with their sprites and rate, sprites, haptic effects with
 // their duration, and the errors of bad files.
 
-#include "Assets/AssetLoader.h"
 #include "ContentTestProject.h"
-#include "CoreUObject.h"
 #include "Haptics/HapticFeedbackEffect_Base.h"
 #include "PaperFlipbook.h"
 #include "PaperSprite.h"
@@ -18,13 +16,7 @@ namespace
 		void SetUp() override { FContentTestProject::Get().Activate(); }
 
 		template <typename T>
-		static T* Load(const TCHAR* Path)
-		{
-			FString Error;
-			UObject* Object = FAssetLoader::Get().LoadObject(FString(Path), T::StaticClass(), Error);
-			EXPECT_NE(Object, nullptr) << *Error;
-			return Cast<T>(Object);
-		}
+		static T* Load(const TCHAR* Path) { return FContentTestProject::LoadAsset<T>(Path); }
 	};
 }
 
@@ -57,13 +49,7 @@ TEST_F(PaperAndHapticAssets, AFlipbookShowsItsSpritesInOrderAtItsRate)
 
 TEST_F(PaperAndHapticAssets, BadFilesGiveTheirPosition)
 {
-	struct FCase
-	{
-		const char* Name;
-		const char* Json;
-		const char* Expected;
-	};
-	const FCase Cases[] = {
+	FContentTestProject::Get().ExpectLoadErrors("BadPaper", {
 		{ "SpriteKey", R"({ "Type": "PaperSprite", "Texture": "T_Dot" })", "1:26: unknown key \"Texture\" in a PaperSprite asset (keys: Type)" },
 		{ "FlipbookRate", R"({ "Type": "PaperFlipbook", "FramesPerSecond": -1 })", "1:47: FramesPerSecond: must not be negative (found -1)" },
 		{ "FramesKind", R"({ "Type": "PaperFlipbook", "KeyFrames": { "Sprite": null } })", "1:41: KeyFrames: expected an array of key frames, found an object" },
@@ -74,14 +60,5 @@ TEST_F(PaperAndHapticAssets, BadFilesGiveTheirPosition)
 		{ "SpriteKind", R"({ "Type": "PaperFlipbook", "KeyFrames": [{ "Sprite": "/Game/Haptics/HF_Pulse" }] })", "1:54: KeyFrames[0].Sprite: \"/Game/Haptics/HF_Pulse\" is a HapticFeedbackEffect_Base, not a PaperSprite" },
 		{ "HapticKey", R"({ "Type": "HapticFeedbackEffect", "Curve": [] })", "1:35: unknown key \"Curve\" in a HapticFeedbackEffect asset (keys: Type, Duration)" },
 		{ "HapticDuration", R"({ "Type": "HapticFeedbackEffect", "Duration": -0.5 })", "1:47: Duration: must not be negative (found -0.5)" },
-	};
-	FContentTestProject& Project = FContentTestProject::Get();
-	for (const FCase& Case : Cases)
-	{
-		Project.WriteFile("Content/BadPaper/" + std::string(Case.Name) + ".json", Case.Json);
-		FString Error;
-		EXPECT_EQ(FAssetLoader::Get().Load("/Game/BadPaper/" + FString(Case.Name), Error), nullptr) << Case.Name;
-		const FString Expected = "Content/BadPaper/" + FString(Case.Name) + ".json:" + Case.Expected;
-		EXPECT_TRUE(Error.StartsWith(Expected, ESearchCase::CaseSensitive)) << Case.Name << "\n  gave: " << *Error << "\n  want: " << *Expected;
-	}
+	});
 }

@@ -37,19 +37,31 @@ namespace
 		return true;
 	}
 
-	/** Fails at an entry that maps the same name to the same key as an earlier one (Entries: the earlier ones'
-	 *  values). */
+	/** A list of mappings, each read by ReadEntry; an entry that maps the same name to the same key as an earlier
+	 *  one is an error (for an axis it would count twice in the sum). */
 	template <typename MappingType>
-	bool CheckNotRepeated(const TArray<MappingType>& Earlier, const TArray<const FJsonValue*>& Entries, FName MappingType::*NameMember, const MappingType& Mapping, const FContentValue& Element)
+	bool ReadMappings(const FContentValue& List, const FString& Expected, FName MappingType::*NameMember,
+		TFunctionRef<bool(const FContentValue& Element, MappingType& Out)> ReadEntry, TArray<MappingType>& OutMappings)
 	{
-		for (int32 Index = 0; Index < Earlier.Num(); ++Index)
+		TArray<const FJsonValue*> Entries;
+		return List.ForEachElement(Expected, [&](const FContentValue& Element, int32)
 		{
-			if (Earlier[Index].*NameMember == Mapping.*NameMember && Earlier[Index].Key == Mapping.Key)
+			MappingType Mapping;
+			if (!ReadEntry(Element, Mapping))
 			{
-				return Element.Fail((Mapping.*NameMember).ToString() + " is mapped to " + Mapping.Key.ToString() + " already, at " + FContentError::Where(*Entries[Index]));
+				return false;
 			}
-		}
-		return true;
+			for (int32 Index = 0; Index < OutMappings.Num(); ++Index)
+			{
+				if (OutMappings[Index].*NameMember == Mapping.*NameMember && OutMappings[Index].Key == Mapping.Key)
+				{
+					return Element.Fail((Mapping.*NameMember).ToString() + " is mapped to " + Mapping.Key.ToString() + " already, at " + FContentError::Where(*Entries[Index]));
+				}
+			}
+			OutMappings.Add(Mapping);
+			Entries.Add(&Element.GetJson());
+			return true;
+		});
 	}
 }
 
@@ -63,56 +75,26 @@ bool FInputConfig::ReadEngineConfig(const FJsonValue& EngineConfig, FInputMappin
 	}
 	const FContentReader Reader(OutError);
 	FContentObject Input;
-	if (!Reader.Read(*Section, "Input").ReadObject(Input, "an object", "the input configuration", { "ActionMappings", "AxisMappings" }))
-	{
-		return false;
-	}
 	FInputMappings Mappings;
-	TArray<const FJsonValue*> ActionEntries;
-	const bool bActionsRead = Input.Optional("ActionMappings").ForEachElement("an array of action mappings", [&](const FContentValue& Element, int32)
-	{
-		FContentObject Entry;
-		FInputActionKeyMapping Mapping;
-		if (!Element.ReadObject(Entry, "an action mapping {\"ActionName\", \"Key\"}", "an action mapping", { "ActionName", "Key" }) ||
-			!ReadMappingName(Entry.Required("ActionName"), "an action", Mapping.ActionName) ||
-			!ReadMappedKey(Entry.Required("Key"), true, Mapping.Key))
-		{
-			return false;
-		}
-		if (!CheckNotRepeated(Mappings.ActionMappings, ActionEntries, &FInputActionKeyMapping::ActionName, Mapping, Element))
-		{
-			return false;
-		}
-		Mappings.ActionMappings.Add(Mapping);
-		ActionEntries.Add(&Element.GetJson());
-		return true;
-	});
-	if (!bActionsRead)
-	{
-		return false;
-	}
-	TArray<const FJsonValue*> AxisEntries;
-	const bool bAxesRead = Input.Optional("AxisMappings").ForEachElement("an array of axis mappings", [&](const FContentValue& Element, int32)
-	{
-		FContentObject Entry;
-		FInputAxisKeyMapping Mapping;
-		if (!Element.ReadObject(Entry, "an axis mapping {\"AxisName\", \"Key\", \"Scale\"}", "an axis mapping", { "AxisName", "Key", "Scale" }) ||
-			!ReadMappingName(Entry.Required("AxisName"), "an axis", Mapping.AxisName) ||
-			!ReadMappedKey(Entry.Required("Key"), false, Mapping.Key) ||
-			!Entry.Optional("Scale").Read(Mapping.Scale))
-		{
-			return false;
-		}
-		// The same key twice would count twice in the axis's sum.
-		if (!CheckNotRepeated(Mappings.AxisMappings, AxisEntries, &FInputAxisKeyMapping::AxisName, Mapping, Element))
-		{
-			return false;
-		}
-		Mappings.AxisMappings.Add(Mapping);
-		AxisEntries.Add(&Element.GetJson());
-		return true;
-	});
-	if (!bAxesRead)
+	const bool bRead = Reader.Read(*Section, "Input").ReadObject(Input, "an object", "the input configuration", { "ActionMappings", "AxisMappings" }) &&
+		ReadMappings<FInputActionKeyMapping>(Input.Optional("ActionMappings"), "an array of action mappings", &FInputActionKeyMapping::ActionName,
+			[](const FContentValue& Element, FInputActionKeyMapping& Out)
+			{
+				FContentObject Entry;
+				return Element.ReadObject(Entry, "an action mapping {\"ActionName\", \"Key\"}", "an action mapping", { "ActionName", "Key" }) &&
+					ReadMappingName(Entry.Required("ActionName"), "an action", Out.ActionName) && ReadMappedKey(Entry.Required("Key"), true, Out.Key);
+			},
+			Mappings.ActionMappings) &&
+		ReadMappings<FInputAxisKeyMapping>(Input.Optional("AxisMappings"), "an array of axis mappings", &FInputAxisKeyMapping::AxisName,
+			[](const FContentValue& Element, FInputAxisKeyMapping& Out)
+			{
+				FContentObject Entry;
+				return Element.ReadObject(Entry, "an axis mapping {\"AxisName\", \"Key\", \"Scale\"}", "an axis mapping", { "AxisName", "Key", "Scale" }) &&
+					ReadMappingName(Entry.Required("AxisName"), "an axis", Out.AxisName) && ReadMappedKey(Entry.Required("Key"), false, Out.Key) &&
+					Entry.Optional("Scale").Read(Out.Scale);
+			},
+			Mappings.AxisMappings);
+	if (!bRead)
 	{
 		return false;
 	}
