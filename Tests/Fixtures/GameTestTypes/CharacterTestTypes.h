@@ -1,12 +1,13 @@
 #pragma once
 
 // Game-side actors used only by the player, pickup and grab-point tests: a hand with the components the pawn
-// reaches for, classes that cannot be spawned (to make each of the pawn's spawns fail), a game mode that spawns no
-// pawn, and a listener of the pickups' grab and release events.
+// reaches for, classes that cannot be spawned (to make each of the pawn's spawns fail), a pickup class that no pool
+// holds, a game mode that spawns no pawn, and a listener of the pickups' grab and release events.
 
 #include "Core/Characters/HealthBracelet.h"
 #include "Core/Characters/MotionControllerProjectilePath.h"
 #include "Core/Characters/UserMotionController.h"
+#include "Core/Placeables/Pickupables/PickupableObject.h"
 #include "Core/Placeables/Weapons/Revolver.h"
 #include "GameFramework/GameModeBase.h"
 #include "CharacterTestTypes.generated.h"
@@ -52,6 +53,13 @@ class AUnspawnableTestBracelet : public AHealthBracelet
 
 UCLASS(Abstract)
 class AUnspawnableTestRevolver : public ARevolver
+{
+	GENERATED_BODY()
+};
+
+/** A pickup class of its own, which no pool holds. */
+UCLASS()
+class ACharacterTestPickup : public APickupableObject
 {
 	GENERATED_BODY()
 };
