@@ -104,7 +104,7 @@ void UGrabPointComponent::UpdatePickupIndicator()
 		Distance = FMath::Min(ToViewer.Size(), MaxIndicatorDistance);
 	}
 	const FVector IndicatorLocation = Point + Direction * (GetScaledSphereRadius() * SpriteRadiusScale);
-	// The flipbook's face is its local Y axis: turn it a quarter about Z so that it looks along the direction.
+	// A flipbook lies in its local X-Z plane: a quarter turn about Z sets that plane square to the direction.
 	const FQuat IndicatorRotation = Direction.Rotation().Quaternion() * FRotator(0.f, 90.f, 0.f).Quaternion();
 	PickupIndicatorFlipbook->SetWorldLocationAndRotation(IndicatorLocation, IndicatorRotation);
 	PickupIndicatorFlipbook->SetWorldScale3D(FVector(Distance * IndicatorScalePerUnit));
