@@ -21,17 +21,18 @@
 #include "UObject/UObjectGlobals.h"
 
 #include "Cindermarrow/Characters/PlayerTest.h"
-#include "Support/BareWorld.h"
+#include "Cindermarrow/GameFramework/Spawning/SpawningTest.h"
 
 namespace
 {
-	class PickupableObjectTest : public FBareWorldTest
+	/** The spawner tests' world, for its pools. */
+	class PickupableObjectTest : public FSpawningTest
 	{
 	protected:
 		void TearDown() override
 		{
 			FEventOverrides::Get().ClearRecorded();
-			FBareWorldTest::TearDown();
+			FSpawningTest::TearDown();
 		}
 
 		/** A hand of that side, as the pawn sets one up. */
@@ -40,21 +41,6 @@ namespace
 			ACharacterTestHand* Hand = Spawn<ACharacterTestHand>();
 			Hand->Hand = Side;
 			return Hand;
-		}
-
-		/** A pool manager with a pool of that size per class, filled as it begins play. */
-		APoolManager* SpawnPools(std::initializer_list<std::pair<UClass*, int32>> Pools) const
-		{
-			const FTransform Origin;
-			APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
-			for (const auto& [Class, Count] : Pools)
-			{
-				FActorPool Pool;
-				Pool.NumberOfActors = Count;
-				Manager->ActorPools.Add(TSubclassOf<AActor>(Class), std::move(Pool));
-			}
-			Manager->FinishSpawning(Origin);
-			return Manager;
 		}
 
 		FScopedProjectCollision Collision;
