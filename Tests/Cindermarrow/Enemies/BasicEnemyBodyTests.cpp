@@ -123,6 +123,7 @@ TEST_F(BasicEnemyBodyTest, TheNamedComponentsHangWhereContentExpectsThem)
 	EXPECT_EQ(Enemy->GetController(), nullptr) << "only leaving a pool gives an enemy its controller";
 	EXPECT_EQ(Enemy->GetCapsuleComponent()->GetCollisionProfileName(), FName(TEXT("Enemy")));
 	EXPECT_TRUE(Enemy->GetCapsuleComponent()->BodyInstance.bNotifyRigidBodyCollision);
+	EXPECT_TRUE(Enemy->GetMesh()->bCastCapsuleIndirectShadow);
 }
 
 TEST_F(BasicEnemyBodyTest, TheOutfitIsDrawnAsContentConfiguresIt)

@@ -47,6 +47,7 @@ TEST_F(BasicEnemyLifeTest, EachLifeHasItsOwnControllerRunningMyBTWithThePlayerAs
 	EXPECT_EQ(Blackboard->GetValueAsEnum(TEXT("EnemyState")), 0);
 	Tick(3);
 	EXPECT_TRUE(Brain->IsRunning());
+	Blackboard->SetValueAsInt(TEXT("Ammo"), 3);
 
 	// Back to the pool: the controller goes with the life.
 	const TWeakObjectPtr<AEnemyAIController> FirstLife(First);
@@ -72,6 +73,7 @@ TEST_F(BasicEnemyLifeTest, EachLifeHasItsOwnControllerRunningMyBTWithThePlayerAs
 	EXPECT_EQ(Enemy->EnemyState, EEnemyStateEnum::EnemyState_Normal);
 	EXPECT_EQ(BlackboardOf(Enemy)->GetValueAsEnum(TEXT("EnemyState")), 0);
 	EXPECT_EQ(BlackboardOf(Enemy)->GetValueAsObject(TEXT("Player")), Player->TrackingPoint);
+	EXPECT_EQ(BlackboardOf(Enemy)->GetValueAsInt(TEXT("Ammo")), 0) << "nothing of the last life's blackboard survives";
 }
 
 TEST_F(BasicEnemyLifeTest, WhatAnEnemyGetsWithoutItsControllerClassItsTreeOrAPlayer)

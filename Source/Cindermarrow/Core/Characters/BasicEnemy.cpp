@@ -78,6 +78,10 @@ ABasicEnemy::ABasicEnemy(const FObjectInitializer& ObjectInitializer)
 		Capsule->SetCollisionProfileName(TEXT("Enemy"));
 		Capsule->SetNotifyRigidBodyCollision(true);
 	}
+	if (Body)
+	{
+		Body->bCastCapsuleIndirectShadow = true;
+	}
 }
 
 // Pooling

@@ -44,7 +44,8 @@ class CINDERMARROW_API ABasicEnemy : public ACharacter, public IPoolableActor
 
 public:
 	/** Creates the outfit meshes, hit and punch spheres, trail, stun point and health; never ticks, tagged "Enemy",
-	 *  no automatic AI, capsule on "Enemy" with hit events. Kinds may swap the movement component's class. */
+	 *  no automatic AI, capsule on "Enemy" with hit events, a mesh casting a capsule indirect shadow. Kinds may swap
+	 *  the movement component's class. */
 	explicit ABasicEnemy(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	// Components
