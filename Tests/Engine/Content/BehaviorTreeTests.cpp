@@ -66,6 +66,7 @@ TEST_F(BehaviorTreeAssets, ATreeHoldsItsNodesWithTheirValuesAndResolvedKeys)
 	const UBTTask_RunEQSQuery* FindSpot = Cast<UBTTask_RunEQSQuery>(Flee->Children[1].ChildTask);
 	ASSERT_NE(FindSpot, nullptr);
 	EXPECT_EQ(FindSpot->QueryTemplate, LoadAsset<UEnvQuery>(TEXT("/Game/AI/EQ_AroundAgent")));
+	EXPECT_NE(FindSpot->QueryTemplate->Generator, nullptr) << "a query loaded by a node's value is complete when the tree is";
 	EXPECT_EQ(FindSpot->RunMode, EEnvQueryRunMode::RandomBest5Pct);
 	EXPECT_EQ(FindSpot->BlackboardKey.GetSelectedKeyID(), 5);
 

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 	class BlackboardDataAssets : public ::testing::Test
@@ -100,5 +102,28 @@ TEST_F(BlackboardDataAssets, BadBlackboardFilesGiveTheirPosition)
 		{ "ParentNotBlackboard", R"({ "Type": "BlackboardData", "Parent": "/Game/Effects/PS_Sparks" })", "Content/BadBlackboards/ParentNotBlackboard.json:1:39: Parent: \"/Game/Effects/PS_Sparks\" is a ParticleSystem, not a BlackboardData" },
 		{ "LoopA", R"({ "Type": "BlackboardData", "Parent": "/Game/BadBlackboards/LoopB" })", "Content/BadBlackboards/LoopA.json:1:39: Parent: cannot load /Game/BadBlackboards/LoopB: Content/BadBlackboards/LoopB.json:1:39: Parent: cannot load /Game/BadBlackboards/LoopA: circular reference: /Game/BadBlackboards/LoopA -> /Game/BadBlackboards/LoopB -> /Game/BadBlackboards/LoopA" },
 		{ "LoopB", R"({ "Type": "BlackboardData", "Parent": "/Game/BadBlackboards/LoopA" })", "Content/BadBlackboards/LoopB.json:1:39: Parent: cannot load /Game/BadBlackboards/LoopA: circular reference: /Game/BadBlackboards/LoopA -> /Game/BadBlackboards/LoopB -> /Game/BadBlackboards/LoopA" },
+	});
+}
+
+TEST_F(BlackboardDataAssets, KeyIdsLimitAChainTo255Keys)
+{
+	// The parent's two keys and 253 own ones fit; one more does not.
+	const auto Keys = [](int32 Count)
+	{
+		std::string Json = R"({ "Type": "BlackboardData", "Parent": "/Game/AI/BB_Base", "Keys": [)";
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Json += (Index ? ", " : " ") + std::string(R"({ "Name": "Key)") + std::to_string(Index) + R"(", "KeyType": "Int" })";
+		}
+		return Json + " ] }";
+	};
+	FContentTestProject::Get().WriteFile("Content/BadBlackboards/Full.json", Keys(253));
+	UBlackboardData* Full = LoadAsset<UBlackboardData>(TEXT("/Game/BadBlackboards/Full"));
+	ASSERT_NE(Full, nullptr);
+	EXPECT_EQ(Full->GetKeyID(TEXT("Key252")), 254);
+
+	const std::string TooMany = Keys(254);
+	ExpectBadAssets("BadBlackboards", {
+		{ "TooMany", TooMany.c_str(), "Content/BadBlackboards/TooMany.json:1:1: a blackboard holds at most 255 keys; TooMany and its parents hold 256" },
 	});
 }
