@@ -237,3 +237,78 @@ TEST_F(PoolTest, SoundsComeFromTheirPoolThenTheGeneralPoolThenNew)
 	EXPECT_FALSE(Unserved->IsHidden());
 	EXPECT_EQ(APoolManager::GetAudioActorFromPool(nullptr), nullptr);
 }
+
+TEST_F(PoolTest, AnIdleEmitterIsNeverQueuedInASecondPool)
+{
+	// An emitter waits in its sound's pool; returned again through the generic return, it must not also join the
+	// general audio-actor pool, from which it would go to a second caller.
+	USoundBase* Sound = NewObject<USoundBase>(GetTransientPackage(), FName("IdleSound"));
+	USoundBase* Other = NewObject<USoundBase>(GetTransientPackage(), FName("IdleOtherSound"));
+	const FTransform Origin;
+	APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
+	FActorPool SoundPool;
+	SoundPool.NumberOfActors = 1;
+	Manager->SoundActorPools.Add(Sound, std::move(SoundPool));
+	Manager->ActorPools.Add(TSubclassOf<AActor>(AAudioActor::StaticClass()), FActorPool());
+	Manager->FinishSpawning(Origin);
+
+	AAudioActor* Idle = nullptr;
+	for (AActor* Actor : World->GetActorList())
+	{
+		Idle = Idle ? Idle : Cast<AAudioActor>(Actor);
+	}
+	ASSERT_NE(Idle, nullptr);
+	APoolManager::ReturnToPool(Idle);
+	APoolManager::ReturnAudioActorToPool(Idle);
+	AAudioActor* ForSound = APoolManager::GetAudioActorFromPool(Sound);
+	AAudioActor* ForOther = APoolManager::GetAudioActorFromPool(Other);
+	EXPECT_EQ(ForSound, Idle);
+	EXPECT_NE(ForOther, Idle) << "one actor, one caller";
+	EXPECT_EQ(ForSound->AudioComponent->Sound, Sound);
+}
+
+TEST_F(PoolTest, ASoundPoolPassesOverEmittersDestroyedWhileTheyWaited)
+{
+	USoundBase* Sound = NewObject<USoundBase>(GetTransientPackage(), FName("WaitingSound"));
+	const FTransform Origin;
+	APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
+	FActorPool SoundPool;
+	SoundPool.NumberOfActors = 2;
+	Manager->SoundActorPools.Add(Sound, std::move(SoundPool));
+	Manager->FinishSpawning(Origin);
+
+	TArray<AAudioActor*> Waiting;
+	for (AActor* Actor : World->GetActorList())
+	{
+		if (AAudioActor* AudioActor = Cast<AAudioActor>(Actor))
+		{
+			Waiting.Add(AudioActor);
+		}
+	}
+	ASSERT_EQ(Waiting.Num(), 2);
+	Waiting[0]->Destroy();
+	EXPECT_EQ(APoolManager::GetAudioActorFromPool(Sound), Waiting[1]) << "the next emitter of the queue";
+	Waiting[1]->Destroy();
+	AAudioActor* Fresh = APoolManager::GetAudioActorFromPool(Sound);
+	ASSERT_TRUE(IsValid(Fresh)) << "an empty sound pool still serves with a new emitter";
+	EXPECT_EQ(Fresh->AudioComponent->Sound, Sound);
+}
+
+TEST_F(PoolTest, AnUnlimitedSoundPoolHandsOutEmittersWithItsSound)
+{
+	USoundBase* Sound = NewObject<USoundBase>(GetTransientPackage(), FName("UnlimitedSound"));
+	const FTransform Origin;
+	APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
+	FActorPool SoundPool;
+	SoundPool.NumberOfActors = -1;
+	Manager->SoundActorPools.Add(Sound, std::move(SoundPool));
+	Manager->FinishSpawning(Origin);
+
+	AAudioActor* First = APoolManager::GetAudioActorFromPool(Sound);
+	AAudioActor* Second = APoolManager::GetAudioActorFromPool(Sound);
+	ASSERT_TRUE(First && Second);
+	EXPECT_NE(First, Second);
+	EXPECT_EQ(First->AudioComponent->Sound, Sound) << "a new emitter of the pool plays its sound";
+	APoolManager::ReturnAudioActorToPool(First);
+	EXPECT_FALSE(IsValid(First)) << "an unlimited pool destroys what comes back";
+}
