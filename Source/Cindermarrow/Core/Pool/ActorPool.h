@@ -22,8 +22,8 @@ struct CINDERMARROW_API FActorPool
 	UPROPERTY(AdvancedDisplay)
 	TSubclassOf<AActor> ActorType;
 
-	/** How many actors filling creates; negative makes the pool unlimited. */
-	UPROPERTY(EditInstanceOnly)
+	/** How many actors filling creates; negative makes the pool unlimited. Content holds at most 65,536. */
+	UPROPERTY(EditInstanceOnly, meta = (ClampMax = "65536"))
 	int32 NumberOfActors = 0;
 
 	/** The idle actors, first in first out. A pool that was moved from owns none until it is assigned to. */
