@@ -151,6 +151,27 @@ TEST_F(AudioManagerTest, TrackOperationsOnLayersAndOnWholeTracks)
 	}
 }
 
+TEST_F(AudioManagerTest, MusicChainedOnAFinishedEventSurvivesTheStopThatEndedItsTrack)
+{
+	// Content starts the next piece on the same track when one ends; stopping the track at once ends the piece
+	// inside the stop, and the piece it starts is a new layer that the stop leaves alone.
+	SpawnAudioManager();
+	USoundBase* Loop = MakeSound(2.f, true);
+	UAudioComponent* First = MakeComponent(Loop);
+	UAudioComponent* Second = MakeComponent(Loop);
+	TArray<UAudioComponent*> Piece{First};
+	AAudioManager::Play(Piece, EAudioTrack::AT_Music_3, 0.f);
+	Listener->Next = Second;
+	Listener->NextTrack = EAudioTrack::AT_Music_3;
+	First->OnAudioFinished.AddDynamic(Listener, &UAudioTestListener::PlayNextIntoTrack);
+
+	AAudioManager::FadeOutTrack(EAudioTrack::AT_Music_3, 0.f, -1);
+	EXPECT_FALSE(First->IsPlaying());
+	EXPECT_TRUE(Second->IsPlaying());
+	EXPECT_FALSE(Second->IsFadingOut());
+	EXPECT_EQ(Layers(EAudioTrack::AT_Music_3), TArray<UAudioComponent*>({First, Second}));
+}
+
 TEST_F(AudioManagerTest, WithoutARegisteredManagerTracksDoNothingAndOneShotsStillPlay)
 {
 	USoundBase* Sound = MakeSound(5.f);

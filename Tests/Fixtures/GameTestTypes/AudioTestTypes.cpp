@@ -1,5 +1,6 @@
 #include "AudioTestTypes.h"
 
+#include "Core/Audio/AudioManager.h"
 #include "Core/Audio/PlayAudioBlueprintAsyncAction.h"
 #include "Engine/World.h"
 #include "Placeables/Scenery/ScriptingActorEnablerComponent.h"
@@ -20,6 +21,12 @@ void UAudioTestListener::HandleDone()
 void UAudioTestListener::HandleCancelled()
 {
 	++CancelledCount;
+}
+
+void UAudioTestListener::PlayNextIntoTrack()
+{
+	TArray<UAudioComponent*> Components{Next};
+	AAudioManager::Play(Components, NextTrack, 0.f);
 }
 
 AEnablerTestActor::AEnablerTestActor()

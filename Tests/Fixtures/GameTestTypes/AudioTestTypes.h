@@ -5,10 +5,12 @@
 
 #include "Animation/AnimSequenceBase.h"
 #include "Components/SceneComponent.h"
+#include "Core/Audio/AudioTrack.h"
 #include "GameFramework/Actor.h"
 #include "UObject/Object.h"
 #include "AudioTestTypes.generated.h"
 
+class UAudioComponent;
 class UPlayAudioBlueprintAsyncAction;
 class UScriptingActorEnablerComponent;
 
@@ -31,6 +33,15 @@ public:
 	void HandleDone();
 	UFUNCTION()
 	void HandleCancelled();
+
+	/** What PlayNextIntoTrack plays, and into which track. */
+	UPROPERTY()
+	UAudioComponent* Next = nullptr;
+	EAudioTrack NextTrack = EAudioTrack::AT_Ignore;
+
+	/** Plays Next into NextTrack at once, as content that chains music on a finished event does. */
+	UFUNCTION()
+	void PlayNextIntoTrack();
 };
 
 /** An animation to hand to a skeletal mesh. */

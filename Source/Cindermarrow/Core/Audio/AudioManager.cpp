@@ -131,7 +131,8 @@ void AAudioManager::Play(TArray<UAudioComponent*>& AudioComponents, EAudioTrack 
 	{
 		Instance->TrackLayers.FindOrAdd(AudioTrack);
 		ForEachLayer(*Instance, AudioTrack, -1, [FadeDuration](UAudioComponent* Component) { Component->FadeOut(FadeDuration, 0.f); });
-		// The earlier layers stay: the new ones take the numbers after them.
+		// The earlier layers stay: the new ones take the numbers after them. Looked up again, as a handler of a fade
+		// that ended at once may have added tracks.
 		TArray<TWeakObjectPtr<UAudioComponent>>& Layers = Instance->TrackLayers.FindOrAdd(AudioTrack);
 		for (UAudioComponent* Component : AudioComponents)
 		{
