@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 
 #include <cstddef>
+#include <cstdint>
 
 extern "C"
 {
@@ -16,8 +17,14 @@ extern "C"
 	void* __libc_memalign(size_t Alignment, size_t Size);
 }
 
-/** Heap allocations of the program so far. */
+/** Heap allocations of the program so far; benchmarks read it through GetHeapAllocationCount. */
 inline uint64 GAllocations = 0;
+
+/** Heap allocations of the program so far. */
+inline uint64_t GetHeapAllocationCount()
+{
+	return GAllocations;
+}
 
 extern "C"
 {

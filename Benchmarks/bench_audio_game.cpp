@@ -167,13 +167,13 @@ namespace
 			Scene.Frame();
 		}
 		int64 Frames = 0;
-		const uint64 AllocationsBefore = GAllocations;
+		const uint64 AllocationsBefore = GetHeapAllocationCount();
 		for (auto _ : State)
 		{
 			Scene.Frame();
 			++Frames;
 		}
-		State.counters["allocs/frame"] = benchmark::Counter(double(GAllocations - AllocationsBefore) / double(Frames));
+		State.counters["allocs/frame"] = benchmark::Counter(double(GetHeapAllocationCount() - AllocationsBefore) / double(Frames));
 		State.counters["playing"] = benchmark::Counter(double(Scene.World->GetAudioDevice()->GetNumActiveSounds()));
 	}
 
@@ -194,7 +194,7 @@ namespace
 	{
 		const FGameScene Scene;
 		int64 Calls = 0;
-		const uint64 AllocationsBefore = GAllocations;
+		const uint64 AllocationsBefore = GetHeapAllocationCount();
 		for (auto _ : State)
 		{
 			for (const EAudioTrack Track : Tracks)
@@ -204,7 +204,7 @@ namespace
 			}
 			Calls += 2 * NumTracks;
 		}
-		State.counters["allocs/call"] = benchmark::Counter(double(GAllocations - AllocationsBefore) / double(Calls));
+		State.counters["allocs/call"] = benchmark::Counter(double(GetHeapAllocationCount() - AllocationsBefore) / double(Calls));
 		State.SetItemsProcessed(Calls);
 	}
 	BENCHMARK(BM_TrackFadeCalls)->Unit(benchmark::kMicrosecond);

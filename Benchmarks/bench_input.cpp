@@ -72,7 +72,7 @@ namespace
 
 		void Begin()
 		{
-			AllocationsAtStart = GAllocations;
+			AllocationsAtStart = GetHeapAllocationCount();
 			Start = std::chrono::steady_clock::now();
 		}
 		void End()
@@ -81,7 +81,7 @@ namespace
 			if (bCounting)
 			{
 				Seconds += std::chrono::duration<double>(Stop - Start).count();
-				Allocations += GAllocations - AllocationsAtStart;
+				Allocations += GetHeapAllocationCount() - AllocationsAtStart;
 				++Frames;
 			}
 		}
