@@ -476,9 +476,12 @@ void UWorld::CheckWorldBounds()
 		return;
 	}
 	const float KillZ = WorldSettings->KillZ;
-	const TArray<AActor*> Actors = PersistentLevel->Actors;
-	for (AActor* Actor : Actors)
+	// Actors spawned by a handler are checked next frame; one destroyed by a handler leaves an empty slot until the
+	// end of the frame, so the indices stay put and nothing is copied.
+	const int32 NumActors = PersistentLevel->Actors.Num();
+	for (int32 Index = 0; Index < NumActors && Index < PersistentLevel->Actors.Num(); ++Index)
 	{
+		AActor* Actor = PersistentLevel->Actors[Index];
 		if (!IsValid(Actor) || Actor->IsPendingKillPending() || !Actor->GetRootComponent())
 		{
 			continue;
