@@ -7,21 +7,26 @@
 #include "GameMapsSettings.h"
 #include "Maps/MapData.h"
 #include "Maps/MapLoader.h"
+#include "Support/BareWorld.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	class MapLoading : public ::testing::Test
+	class MapLoading : public FBareWorldTest
 	{
 	protected:
+		MapLoading()
+			: FBareWorldTest({ .bBeginPlay = false })
+		{
+		}
+
 		void SetUp() override
 		{
 			FContentTestProject::Get().Activate();
-			World = UWorld::CreateWorld(FName("MapLoadingWorld"), 1);
+			FBareWorldTest::SetUp();
 		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
 
 		AActor* FindActor(const TCHAR* Name) const
 		{
@@ -39,8 +44,6 @@ namespace
 		{
 			EXPECT_TRUE(Actual.Equals(Expected, 1e-3f)) << What << ": " << *Actual.ToString() << " instead of " << *Expected.ToString();
 		}
-
-		UWorld* World = nullptr;
 	};
 }
 
