@@ -40,13 +40,13 @@ namespace
 		bool ReadCall(const FContentObject& Action, const FTriggerContext& Context, FScriptAction& Out) const;
 		bool ReadSet(const FContentObject& Action, FScriptAction& Out) const;
 		bool ReadCallParent(const FContentObject& Action, const FTriggerContext& Context) const;
-		/** Reads a target ("Self" when left out, which At then stands for in messages). */
-		bool ReadTarget(const FContentValue& Value, const FContentValue& At, FScriptTarget& Out) const;
+		/** Reads a target written under Key ("Self" when left out, which At then stands for in messages). */
+		bool ReadTarget(const FContentValue& Value, const FContentValue& At, const char* Key, FScriptTarget& Out) const;
 
 		const FScriptScope& Scope;
 	};
 
-	bool FReader::ReadTarget(const FContentValue& Value, const FContentValue& At, FScriptTarget& Out) const
+	bool FReader::ReadTarget(const FContentValue& Value, const FContentValue& At, const char* Key, FScriptTarget& Out) const
 	{
 		FString Text("Self");
 		if (!Value.Read(Text))
@@ -70,7 +70,7 @@ namespace
 		{
 			if (!Scope.SelfClass)
 			{
-				return Where.Fail(FString(Value.IsPresent() ? "" : "no \"Target\": ") + "level bindings have no \"Self\"; name a placed actor or \"Player\"");
+				return Where.Fail(FString(Value.IsPresent() ? "" : "no \"" + FString(Key) + "\": ") + "level bindings have no \"Self\"; name a placed actor or \"Player\"");
 			}
 			Out.Base = EScriptTargetBase::Self;
 			Out.Class = Scope.SelfClass;
@@ -195,7 +195,7 @@ namespace
 		}
 		const FContentValue Delegate = Form.Required("Delegate");
 		const FContentValue Of = Form.Optional("Of");
-		if (!Delegate.Read(Out.Name) || !ReadTarget(Of, Delegate, Out.Of))
+		if (!Delegate.Read(Out.Name) || !ReadTarget(Of, Delegate, "Of", Out.Of))
 		{
 			return false;
 		}
@@ -313,7 +313,7 @@ namespace
 	bool FReader::ReadCall(const FContentObject& Action, const FTriggerContext& Context, FScriptAction& Out) const
 	{
 		const FContentValue Call = Action.Required("Call");
-		if (!ReadTarget(Action.Optional("Target"), Call, Out.Target) || !Call.ReadFunction(Out.Target.Class, Out.Function))
+		if (!ReadTarget(Action.Optional("Target"), Call, "Target", Out.Target) || !Call.ReadFunction(Out.Target.Class, Out.Function))
 		{
 			return false;
 		}
@@ -328,7 +328,7 @@ namespace
 	bool FReader::ReadSet(const FContentObject& Action, FScriptAction& Out) const
 	{
 		const FContentValue Set = Action.Required("Set");
-		if (!ReadTarget(Action.Optional("Target"), Set, Out.Target) || !Set.ReadProperty(Out.Target.Class, "class " + Out.Target.Class->GetName(), Out.Property))
+		if (!ReadTarget(Action.Optional("Target"), Set, "Target", Out.Target) || !Set.ReadProperty(Out.Target.Class, "class " + Out.Target.Class->GetName(), Out.Property))
 		{
 			return false;
 		}
@@ -380,6 +380,7 @@ bool FScriptReader::Read(const FContentValue& Script, const FScriptScope& Scope,
 	}
 	auto Result = MakeShared<FContentScript>();
 	Result->Label = Scope.Label;
+	Result->OwnerClass = Scope.SelfActor ? nullptr : Scope.SelfClass;
 	const FReader Reader(Scope);
 	if (!Script.ForEachElement("an array of triggers with their actions", [&](const FContentValue& Element, int32) { return Reader.ReadTrigger(Element, *Result); }))
 	{
