@@ -275,17 +275,21 @@ FScriptRuntime& FScriptRuntime::Get()
 void FScriptRuntime::AddClassScript(UClass* Class, const TSharedPtr<const FContentScript>& Script)
 {
 	ClassScripts.Add(Class, Script);
-	FEventOverrides& Overrides = FEventOverrides::Get();
+	InstallOverrides(Script, [Class](FName Event, FEventOverride Override) { FEventOverrides::Get().SetClassOverride(Class, Event, MoveTemp(Override)); });
+}
+
+void FScriptRuntime::InstallOverrides(const TSharedPtr<const FContentScript>& Script, TFunctionRef<void(FName Event, FEventOverride Override)> Install)
+{
 	for (const FScriptTrigger& Trigger : Script->Triggers)
 	{
 		if (Trigger.Kind == EScriptTriggerKind::Event)
 		{
-			Overrides.SetClassOverride(Class, Trigger.Name, MakeEventOverride(Script, Trigger));
+			Install(Trigger.Name, MakeEventOverride(Script, Trigger));
 		}
 	}
 	if (Script->StartsAtBeginPlay())
 	{
-		Overrides.SetClassOverride(Class, ReceiveBeginPlayName, [](UObject* Self, UFunction*, void*, const std::function<void()>&)
+		Install(ReceiveBeginPlayName, [](UObject* Self, UFunction*, void*, const std::function<void()>&)
 		{
 			FScriptRuntime::Get().BeginPlay(Cast<AActor>(Self));
 		});
@@ -294,7 +298,6 @@ void FScriptRuntime::AddClassScript(UClass* Class, const TSharedPtr<const FConte
 
 void FScriptRuntime::AddMapScripts(UWorld* World, const TArray<TPair<AActor*, TSharedPtr<const FContentScript>>>& Scripts, const TSharedPtr<const FContentScript>& LevelScript)
 {
-	FEventOverrides& Overrides = FEventOverrides::Get();
 	TArray<FWeakObjectPtr> Added;
 	for (const TPair<AActor*, TSharedPtr<const FContentScript>>& Entry : Scripts)
 	{
@@ -306,20 +309,7 @@ void FScriptRuntime::AddMapScripts(UWorld* World, const TArray<TPair<AActor*, TS
 		}
 		ActorScripts.Add(FWeakObjectPtr(Actor), Script);
 		Added.Add(FWeakObjectPtr(Actor));
-		for (const FScriptTrigger& Trigger : Script->Triggers)
-		{
-			if (Trigger.Kind == EScriptTriggerKind::Event)
-			{
-				Overrides.SetObjectOverride(Actor, Trigger.Name, MakeEventOverride(Script, Trigger));
-			}
-		}
-		if (Script->StartsAtBeginPlay())
-		{
-			Overrides.SetObjectOverride(Actor, ReceiveBeginPlayName, [](UObject* Self, UFunction*, void*, const std::function<void()>&)
-			{
-				FScriptRuntime::Get().BeginPlay(Cast<AActor>(Self));
-			});
-		}
+		InstallOverrides(Script, [Actor](FName Event, FEventOverride Override) { FEventOverrides::Get().SetObjectOverride(Actor, Event, MoveTemp(Override)); });
 	}
 	if (LevelScript)
 	{

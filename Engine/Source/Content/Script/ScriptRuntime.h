@@ -14,6 +14,7 @@
 // destroyed actor, a pawn of another class than the one its names were checked on) is skipped with a warning.
 
 #include "CoreMinimal.h"
+#include "UObject/EventOverrides.h"
 #include "UObject/WeakObjectPtr.h"
 
 class AActor;
@@ -39,6 +40,8 @@ public:
 private:
 	FScriptRuntime() = default;
 
+	/** Hands Install the overrides that run Script: its event overrides, and BeginPlay when it starts anything then. */
+	static void InstallOverrides(const TSharedPtr<const FContentScript>& Script, TFunctionRef<void(FName Event, FEventOverride Override)> Install);
 	/** The scripts that apply to Actor: those of its content classes, bases first, then its own. */
 	void CollectScripts(const AActor* Actor, TArray<TSharedPtr<const FContentScript>>& OutScripts) const;
 	/** The engine's content BeginPlay event of an actor with scripts. */
