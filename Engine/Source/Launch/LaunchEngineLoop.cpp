@@ -9,7 +9,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
 namespace
 {
 	/** Engine modules loaded before the game, in dependency order. */
-	const TCHAR* const EngineModules[] = { TEXT("Core"), TEXT("CoreUObject"), TEXT("Engine"), TEXT("AIModule"), TEXT("Paper2D"), TEXT("CableComponent") };
+	const TCHAR* const EngineModules[] = { TEXT("Core"), TEXT("CoreUObject"), TEXT("InputCore"), TEXT("Engine"), TEXT("HeadMountedDisplay"), TEXT("AIModule"), TEXT("Paper2D"), TEXT("CableComponent"), TEXT("UMG") };
 }
 
 bool FEngineLoop::PreInit(const FString& GameModuleName)

@@ -1,13 +1,16 @@
 // Mesh assets from content: static meshes with their collision, bounds, physical values, sockets and slots;
 // skeletal meshes with bones, sockets and a physics asset; and the errors of bad mesh files.
 
+#include "AssetTestSupport.h"
 #include "Assets/AssetLoader.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "ContentTestProject.h"
 #include "CoreUObject.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/StaticMeshActor.h"
+#include "Materials/MaterialInterface.h"
 #include "PhysicsEngine/PhysicsAsset.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +21,6 @@ namespace
 	{
 	protected:
 		void SetUp() override { FContentTestProject::Get().Activate(); }
-
-		template <typename T>
-		static T* Load(const TCHAR* Path)
-		{
-			FString Error;
-			UObject* Object = FAssetLoader::Get().LoadObject(FString(Path), T::StaticClass(), Error);
-			EXPECT_NE(Object, nullptr) << *Error;
-			return Cast<T>(Object);
-		}
 	};
 
 	void ExpectNear(const FVector& Actual, const FVector& Expected, const char* What)
@@ -37,10 +31,10 @@ namespace
 
 TEST_F(MeshAssets, AStaticMeshCarriesItsShapesSocketsAndSlots)
 {
-	UStaticMesh* Mesh = Load<UStaticMesh>(TEXT("/Game/Meshes/SM_Crate"));
+	UStaticMesh* Mesh = LoadAsset<UStaticMesh>(TEXT("/Game/Meshes/SM_Crate"));
 	ASSERT_NE(Mesh, nullptr);
 	EXPECT_EQ(Mesh->GetPathName(), FString("/Game/Meshes/SM_Crate.SM_Crate"));
-	EXPECT_EQ(Load<UStaticMesh>(TEXT("/Game/Meshes/SM_Crate.SM_Crate")), Mesh) << "cached under both path forms";
+	EXPECT_EQ(LoadAsset<UStaticMesh>(TEXT("/Game/Meshes/SM_Crate.SM_Crate")), Mesh) << "cached under both path forms";
 
 	const FKAggregateGeom& Geom = Mesh->AggGeom;
 	ASSERT_EQ(Geom.BoxElems.Num(), 1);
@@ -77,7 +71,7 @@ TEST_F(MeshAssets, AStaticMeshCarriesItsShapesSocketsAndSlots)
 
 TEST_F(MeshAssets, TriangleMeshesAndAuthoredBoundsAreKeptAsWritten)
 {
-	UStaticMesh* Mesh = Load<UStaticMesh>(TEXT("/Game/Meshes/SM_Ramp"));
+	UStaticMesh* Mesh = LoadAsset<UStaticMesh>(TEXT("/Game/Meshes/SM_Ramp"));
 	ASSERT_NE(Mesh, nullptr);
 	ASSERT_EQ(Mesh->AggGeom.TriangleMeshElems.Num(), 1);
 	EXPECT_EQ(Mesh->AggGeom.TriangleMeshElems[0].Vertices.Num(), 4);
@@ -90,7 +84,7 @@ TEST_F(MeshAssets, TriangleMeshesAndAuthoredBoundsAreKeptAsWritten)
 
 TEST_F(MeshAssets, ASkeletalMeshCarriesBonesSocketsAndItsPhysicsAsset)
 {
-	USkeletalMesh* Mesh = Load<USkeletalMesh>(TEXT("/Game/Meshes/SK_Figure"));
+	USkeletalMesh* Mesh = LoadAsset<USkeletalMesh>(TEXT("/Game/Meshes/SK_Figure"));
 	ASSERT_NE(Mesh, nullptr);
 	ASSERT_EQ(Mesh->GetNumBones(), 4);
 	EXPECT_EQ(Mesh->Bones[0].Name, FName("root"));
@@ -129,6 +123,28 @@ TEST_F(MeshAssets, ASkeletalMeshCarriesBonesSocketsAndItsPhysicsAsset)
 	ExpectNear(Mesh->Bounds.Max, FVector(15.f, 40.f, 110.f), "Max");
 }
 
+TEST_F(MeshAssets, MaterialSlotsCarryTheMaterialsTheyStartWith)
+{
+	UStaticMesh* Lamp = LoadAsset<UStaticMesh>(TEXT("/Game/Meshes/SM_Lamp"));
+	ASSERT_NE(Lamp, nullptr);
+	EXPECT_EQ(Lamp->MaterialSlotNames, TArray<FName>({ FName("Shade"), FName("Frame"), FName("Bulb"), FName("Cord") }));
+	UMaterialInterface* Red = LoadAsset<UMaterialInterface>(TEXT("/Game/Materials/MI_GlowRed"));
+	UMaterialInterface* Glow = LoadAsset<UMaterialInterface>(TEXT("/Game/Materials/M_Glow"));
+	EXPECT_EQ(Lamp->SlotMaterials, TArray<UMaterialInterface*>({ Red, nullptr, Glow, nullptr })) << "one entry per slot, null for empty ones";
+	EXPECT_EQ(Lamp->GetMaterialIndex("bulb"), 2);
+	EXPECT_EQ(LoadAsset<UStaticMesh>(TEXT("/Game/Meshes/SM_Crate"))->GetMaterial(0), nullptr) << "a slot written as its name alone is empty";
+
+	FContentTestProject::Get().WriteFile("Content/SlotMeshes/SK_Lantern.json", R"({ "Type": "SkeletalMesh", "Bones": [{ "Name": "root" }],
+		"MaterialSlots": ["Handle", { "Name": "Glass", "Material": "/Game/Materials/MI_GlowRedDim" }] })");
+	USkeletalMesh* Lantern = LoadAsset<USkeletalMesh>(TEXT("/Game/SlotMeshes/SK_Lantern"));
+	ASSERT_NE(Lantern, nullptr);
+	USkeletalMeshComponent* Component = NewObject<USkeletalMeshComponent>();
+	Component->SetSkeletalMesh(Lantern);
+	ASSERT_EQ(Component->GetNumMaterials(), 2);
+	EXPECT_EQ(Component->GetMaterial(0), nullptr);
+	EXPECT_EQ(Component->GetMaterial(1), LoadAsset<UMaterialInterface>(TEXT("/Game/Materials/MI_GlowRedDim")));
+}
+
 TEST_F(MeshAssets, ADataClassSetsTheMeshOfItsComponent)
 {
 	FString Error;
@@ -136,7 +152,7 @@ TEST_F(MeshAssets, ADataClassSetsTheMeshOfItsComponent)
 	ASSERT_NE(Class, nullptr) << *Error;
 	AStaticMeshActor* Actor = NewObject<AStaticMeshActor>(GetTransientPackage(), Class);
 	ASSERT_NE(Actor->GetStaticMeshComponent(), nullptr);
-	EXPECT_EQ(Actor->GetStaticMeshComponent()->GetStaticMesh(), Load<UStaticMesh>(TEXT("/Game/Meshes/SM_Crate")));
+	EXPECT_EQ(Actor->GetStaticMeshComponent()->GetStaticMesh(), LoadAsset<UStaticMesh>(TEXT("/Game/Meshes/SM_Crate")));
 	EXPECT_TRUE(Actor->GetStaticMeshComponent()->DoesSocketExist("Handle"));
 }
 
@@ -174,6 +190,14 @@ TEST_F(MeshAssets, BadMeshFilesGiveTheirPosition)
 		{ "SMSocketRotation", R"({ "Type": "StaticMesh", "Sockets": [{ "Name": "Grip", "Rotation": { "Yaw": "left" } }] })", "Content/BadMeshes/SMSocketRotation.json:1:76: Sockets[0].Rotation.Yaw: expected a number, found a string" },
 		{ "SMSlotTwice", R"({ "Type": "StaticMesh", "MaterialSlots": ["Body", "Body"] })", "Content/BadMeshes/SMSlotTwice.json:1:51: MaterialSlots[1]: another slot is named \"Body\"" },
 		{ "SMSlotEmpty", R"({ "Type": "StaticMesh", "MaterialSlots": [""] })", "Content/BadMeshes/SMSlotEmpty.json:1:43: MaterialSlots[0]: a slot needs a name (not empty, not \"None\")" },
+		{ "SMSlotKind", R"({ "Type": "StaticMesh", "MaterialSlots": [3] })", "Content/BadMeshes/SMSlotKind.json:1:43: MaterialSlots[0]: expected a slot name or {\"Name\", \"Material\"}, found a number" },
+		{ "SMSlotsKind", R"({ "Type": "StaticMesh", "MaterialSlots": { "Body": null } })", "Content/BadMeshes/SMSlotsKind.json:1:42: MaterialSlots: expected an array of slots (a name, or {\"Name\", \"Material\"}), found an object" },
+		{ "SMSlotKey", R"({ "Type": "StaticMesh", "MaterialSlots": [{ "Name": "Body", "Materials": [] }] })", "Content/BadMeshes/SMSlotKey.json:1:61: unknown key \"Materials\" in a material slot (keys: Name, Material)" },
+		{ "SMSlotNoName", R"({ "Type": "StaticMesh", "MaterialSlots": [{ "Material": "/Game/Materials/M_Glow" }] })", "Content/BadMeshes/SMSlotNoName.json:1:43: MaterialSlots[0]: missing key \"Name\"" },
+		{ "SMSlotObjectTwice", R"({ "Type": "StaticMesh", "MaterialSlots": ["Body", { "Name": "body" }] })", "Content/BadMeshes/SMSlotObjectTwice.json:1:61: MaterialSlots[1].Name: another slot is named \"body\"" },
+		{ "SMSlotNotMaterial", R"({ "Type": "StaticMesh", "MaterialSlots": [{ "Name": "Body", "Material": "/Game/Effects/PS_Sparks" }] })", "Content/BadMeshes/SMSlotNotMaterial.json:1:73: MaterialSlots[0].Material: \"/Game/Effects/PS_Sparks\" is a ParticleSystem, not a MaterialInterface" },
+		{ "SMSlotMissing", R"({ "Type": "StaticMesh", "MaterialSlots": [{ "Name": "Body", "Material": "/Game/Materials/M_Gone" }] })", "Content/BadMeshes/SMSlotMissing.json:1:73: MaterialSlots[0].Material: cannot load /Game/Materials/M_Gone: asset /Game/Materials/M_Gone not found: Content/Materials/M_Gone.json does not exist" },
+		{ "SKSlotNotMaterial", R"({ "Type": "SkeletalMesh", "MaterialSlots": [{ "Name": "Skin", "Material": "/Game/Textures/RT_Hud" }] })", "Content/BadMeshes/SKSlotNotMaterial.json:1:75: MaterialSlots[0].Material: \"/Game/Textures/RT_Hud\" is a TextureRenderTarget2D, not a MaterialInterface" },
 		// Skeletal meshes
 		{ "SKUnknownKey", R"({ "Type": "SkeletalMesh", "Skeleton": [] })", "Content/BadMeshes/SKUnknownKey.json:1:27: unknown key \"Skeleton\" in a SkeletalMesh asset (keys: Type, Bones, Sockets, MaterialSlots, Bounds, PhysicsAsset)" },
 		{ "SKBonesKind", R"({ "Type": "SkeletalMesh", "Bones": { "root": {} } })", "Content/BadMeshes/SKBonesKind.json:1:36: Bones: expected an array of bones {\"Name\", \"Parent\", ...}, found an object" },

@@ -3,6 +3,7 @@
 #include "Config/CollisionConfig.h"
 #include "Config/EngineSettings.h"
 #include "Config/InputConfig.h"
+#include "Config/NavigationConfig.h"
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameMapsSettings.h"
@@ -122,7 +123,13 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 		}
 		return bRead;
 	});
-	if (!bLogRead || !FInputConfig::Load(*Document, OutError))
+	FInputMappings InputMappings;
+	if (!bLogRead || !FInputConfig::ReadEngineConfig(*Document, InputMappings, OutError))
+	{
+		return false;
+	}
+	FNavMeshBuildSettings Navigation;
+	if (!FNavigationConfig::ReadEngineConfig(*Document, Navigation, OutError))
 	{
 		return false;
 	}
@@ -130,6 +137,8 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 	{
 		return false;
 	}
+	FNavigationConfig::Install(Navigation);
+	FInputConfig::Install(MoveTemp(InputMappings));
 	for (const auto& [Category, Verbosity] : Verbosities)
 	{
 		FLogSystem::SetCategoryVerbosity(Category, Verbosity);

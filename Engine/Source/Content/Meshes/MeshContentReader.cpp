@@ -1,5 +1,6 @@
 #include "Meshes/MeshContentReader.h"
 
+#include "Materials/MaterialInterface.h"
 #include "Reader/ContentError.h"
 #include "Reader/ContentReader.h"
 
@@ -178,24 +179,41 @@ bool FMeshContentReader::ReadBounds(const FContentValue& Value, FBox& OutBounds)
 	return true;
 }
 
-bool FMeshContentReader::ReadMaterialSlots(const FContentValue& Value, TArray<FName>& OutSlots)
+bool FMeshContentReader::ReadMaterialSlots(const FContentValue& Value, TArray<FName>& OutSlots, TArray<UMaterialInterface*>& OutMaterials)
 {
-	return Value.ForEachElement("an array of slot names", [&OutSlots](const FContentValue& Item, int32)
+	return Value.ForEachElement("an array of slots (a name, or {\"Name\", \"Material\"})", [&](const FContentValue& Item, int32)
 	{
+		// A slot is its name alone, or an object naming the slot and the material it starts with.
+		FContentObject Entry;
+		if (Item.GetJson().IsObject() && !Item.ReadObject(Entry, "a slot", "a material slot", { "Name", "Material" }))
+		{
+			return false;
+		}
+		if (!Entry.IsPresent() && !Item.GetJson().IsString())
+		{
+			return Item.FailKind("a slot name or {\"Name\", \"Material\"}");
+		}
+		const FContentValue NameValue = Entry.IsPresent() ? Entry.Required("Name") : Item;
 		FName Slot;
-		if (!Item.Read(Slot))
+		if (!NameValue.Read(Slot))
 		{
 			return false;
 		}
 		if (Slot.IsNone())
 		{
-			return Item.Fail("a slot needs a name (not empty, not \"None\")");
+			return NameValue.Fail("a slot needs a name (not empty, not \"None\")");
 		}
 		if (OutSlots.Contains(Slot))
 		{
-			return Item.Fail("another slot is named " + FContentError::Quote(Item.GetJson().AsString()));
+			return NameValue.Fail("another slot is named " + FContentError::Quote(NameValue.GetJson().AsString()));
+		}
+		UObject* Material = nullptr;
+		if (Entry.IsPresent() && !Entry.Optional("Material").NullAsLeftOut().ReadAsset(Material, UMaterialInterface::StaticClass()))
+		{
+			return false;
 		}
 		OutSlots.Add(Slot);
+		OutMaterials.Add(static_cast<UMaterialInterface*>(Material));
 		return true;
 	});
 }

@@ -9,6 +9,7 @@
 
 class FContentObject;
 class FContentValue;
+class UMaterialInterface;
 
 class FMeshContentReader
 {
@@ -27,8 +28,11 @@ public:
 	static bool ReadCollision(const FContentValue& Value, EShapeUse Use, FKAggregateGeom& OutGeom);
 	/** Reads {"Min": [x, y, z], "Max": [x, y, z]}, Min not above Max on any axis. */
 	static bool ReadBounds(const FContentValue& Value, FBox& OutBounds);
-	/** Reads ["Slot", ...]: unique, non-empty names. */
-	static bool ReadMaterialSlots(const FContentValue& Value, TArray<FName>& OutSlots);
+	/**
+	 * Reads ["Slot", {"Name": "Slot", "Material": "/Game/..." or null}, ...]: unique, non-empty names, each with the
+	 * material it starts with (null for an empty slot), index by index.
+	 */
+	static bool ReadMaterialSlots(const FContentValue& Value, TArray<FName>& OutSlots, TArray<UMaterialInterface*>& OutMaterials);
 	/** Reads the optional "Location", "Rotation" and "Scale" of Entry; parts left out stay as given. */
 	static bool ReadPlacement(const FContentObject& Entry, FVector& InOutLocation, FRotator& InOutRotation, FVector& InOutScale);
 	/** Reads a name that is neither empty nor "None" (bones, sockets, slots). */

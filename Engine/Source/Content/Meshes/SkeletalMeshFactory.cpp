@@ -4,13 +4,14 @@
 //     "Bones": [ { "Name": "root", "Location": [..], "Rotation": {..}, "Scale": [..] },
 //                { "Name": "spine", "Parent": "root", "Location": [..] }, ... ],
 //     "Sockets": [ { "Name": "Muzzle", "Bone": "hand_r", "Location": [..], "Rotation": {..}, "Scale": [..] } ],
-//     "MaterialSlots": [ "Body", ... ],
+//     "MaterialSlots": [ "Body", { "Name": "Eyes", "Material": "/Game/Materials/M_Eyes" }, ... ],
 //     "Bounds": { "Min": [..], "Max": [..] },
 //     "PhysicsAsset": { "Bodies": [ { "Bone": "spine", "Collision": [ shapes as for static meshes ], "Mass": kg } ],
 //                       "Joints": [ { "Parent": "root", "Child": "spine", "Swing1": deg, "Swing2": deg, "Twist": deg } ] } }
 // Bones give their pose relative to their parent; the first bone is the one root and every parent comes before its
-// children. Sockets and bones share one set of names. Without "Bounds" the bounds surround the bones and bodies in
-// the reference pose. Bodies take simple shapes only; a body without "Mass" (or with 0) gets one from its volume.
+// children. Sockets and bones share one set of names. Material slots are written as for static meshes. Without
+// "Bounds" the bounds surround the bones and bodies in the reference pose. Bodies take simple shapes only; a body
+// without "Mass" (or with 0) gets one from its volume.
 
 #include "Assets/AssetKindRegistration.h"
 #include "Engine/SkeletalMesh.h"
@@ -30,6 +31,7 @@ namespace
 		TArray<const FJsonValue*> BoneNames;
 		TArray<FSkeletalMeshSocket> Sockets;
 		TArray<FName> Slots;
+		TArray<UMaterialInterface*> SlotMaterials;
 		TArray<FPhysicsAssetBody> Bodies;
 		TArray<FPhysicsAssetJoint> Joints;
 
@@ -267,7 +269,7 @@ namespace
 		const FContentValue PhysicsAsset = Root.Optional("PhysicsAsset").NullAsLeftOut();
 		if (!ReadBones(Root.Optional("Bones"), File) ||
 			!ReadSockets(Root.Optional("Sockets"), File) ||
-			!FMeshContentReader::ReadMaterialSlots(Root.Optional("MaterialSlots"), File.Slots) ||
+			!FMeshContentReader::ReadMaterialSlots(Root.Optional("MaterialSlots"), File.Slots, File.SlotMaterials) ||
 			!FMeshContentReader::ReadBounds(Root.Optional("Bounds"), Bounds) ||
 			!ReadPhysicsAsset(PhysicsAsset, File))
 		{
@@ -282,6 +284,7 @@ namespace
 		Mesh->Bones = MoveTemp(File.Bones);
 		Mesh->Sockets = MoveTemp(File.Sockets);
 		Mesh->MaterialSlotNames = MoveTemp(File.Slots);
+		Mesh->SlotMaterials = MoveTemp(File.SlotMaterials);
 		if (PhysicsAsset.IsPresent())
 		{
 			UPhysicsAsset* Asset = NewObject<UPhysicsAsset>(Mesh, UPhysicsAsset::StaticClass(), FName("PhysicsAsset"), RF_Public);

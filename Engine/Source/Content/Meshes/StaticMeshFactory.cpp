@@ -7,9 +7,10 @@
 //                    { "Shape": "TriangleMesh", "Vertices": [[x, y, z], ...], "Indices": [0, 1, 2, ...] } ],
 //     "Bounds": { "Min": [..], "Max": [..] }, "Mass": kg, "Friction": f, "Restitution": r,
 //     "Sockets": [ { "Name": "Muzzle", "Location": [..], "Rotation": {..}, "Scale": [..] } ],
-//     "MaterialSlots": [ "Body", ... ] }
+//     "MaterialSlots": [ "Body", { "Name": "Glass", "Material": "/Game/Materials/M_Glass" }, ... ] }
 // Every key but "Type" is optional. Without "Bounds" the bounds surround the collision; without "Mass" (or with 0)
-// physics derives the mass from the volume.
+// physics derives the mass from the volume. A slot is its name, or its name and the material it starts with (a
+// Material or MaterialInstanceConstant asset); without one, or with null, the slot is empty.
 
 #include "Assets/AssetKindRegistration.h"
 #include "Engine/StaticMesh.h"
@@ -58,6 +59,7 @@ namespace
 		float Restitution = 0.3f;
 		TArray<FStaticMeshSocket> Sockets;
 		TArray<FName> Slots;
+		TArray<UMaterialInterface*> SlotMaterials;
 		if (!Reader.ReadRoot(Root, "a StaticMesh asset", { "Type", "Collision", "Bounds", "Mass", "Friction", "Restitution", "Sockets", "MaterialSlots" }) ||
 			!FMeshContentReader::ReadCollision(Root.Optional("Collision"), FMeshContentReader::EShapeUse::StaticMesh, Geom) ||
 			!FMeshContentReader::ReadBounds(Root.Optional("Bounds"), Bounds) ||
@@ -65,7 +67,7 @@ namespace
 			!Root.Optional("Friction").Read(Friction, 0.f) ||
 			!Root.Optional("Restitution").Read(Restitution, 0.f, 1.f) ||
 			!ReadSockets(Root.Optional("Sockets"), Sockets) ||
-			!FMeshContentReader::ReadMaterialSlots(Root.Optional("MaterialSlots"), Slots))
+			!FMeshContentReader::ReadMaterialSlots(Root.Optional("MaterialSlots"), Slots, SlotMaterials))
 		{
 			return false;
 		}
@@ -81,6 +83,7 @@ namespace
 		Mesh->Restitution = Restitution;
 		Mesh->Sockets = MoveTemp(Sockets);
 		Mesh->MaterialSlotNames = MoveTemp(Slots);
+		Mesh->SlotMaterials = MoveTemp(SlotMaterials);
 		if (Root.Has("Bounds"))
 		{
 			Mesh->Bounds = Bounds;

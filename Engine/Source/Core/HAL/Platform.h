@@ -30,7 +30,9 @@ using WIDECHAR = wchar_t;
 /** Module export markers are meaningless in one static program. */
 #define CORE_API
 #define COREUOBJECT_API
+#define INPUTCORE_API
 #define ENGINE_API
+#define HEADMOUNTEDDISPLAY_API
 #define AIMODULE_API
 #define PAPER2D_API
 #define UMG_API

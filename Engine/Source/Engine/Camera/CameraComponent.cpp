@@ -11,3 +11,8 @@ void UCameraComponent::GetCameraView(FVector& OutLocation, FRotator& OutRotation
 	OutLocation = GetComponentLocation();
 	OutRotation = GetComponentRotation();
 }
+
+void UCameraComponent::AddOrUpdateBlendable(UObject* InBlendableObject, float InWeight)
+{
+	PostProcessSettings.AddBlendable(InBlendableObject, InWeight);
+}

@@ -4,9 +4,11 @@
 // subclass owns the game instance and the current world.
 
 #include "CoreMinimal.h"
+#include "Templates/UnrealTemplate.h"
 #include "UObject/Object.h"
 #include "Engine.generated.h"
 
+class IXRTrackingSystem;
 class UWorld;
 
 /** What GetWorldFromContextObject does when it finds no world. */
@@ -30,6 +32,9 @@ public:
 
 	/** The world of a context object (an actor, a component, the game instance, a world); null without one. */
 	UWorld* GetWorldFromContextObject(const UObject* Object, EGetWorldErrorMode ErrorMode) const;
+
+	/** The headset's tracking system; null without a headset. An input session with a headset installs it. */
+	TSharedPtr<IXRTrackingSystem> XRSystem;
 };
 
 /** The engine of the run; null before start-up and after shut-down. */

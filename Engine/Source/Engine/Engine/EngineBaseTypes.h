@@ -110,3 +110,15 @@ struct ENGINE_API FActorComponentTickFunction : public FTickFunction
 
 	UActorComponent* Target = nullptr;
 };
+
+/** What happened to a key: the events input bindings are made for. Keys never repeat, so only presses and
+ *  releases ever reach a binding. */
+enum EInputEvent
+{
+	IE_Pressed = 0,
+	IE_Released = 1,
+	IE_Repeat = 2,
+	IE_DoubleClick = 3,
+	IE_Axis = 4,
+	IE_MAX = 5
+};

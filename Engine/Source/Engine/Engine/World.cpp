@@ -2,6 +2,7 @@
 
 #include "AudioDevice.h"
 #include "Particles/ParticleRecorder.h"
+#include "AI/Navigation/NavigationSystem.h"
 #include "Engine/LatentActionManager.h"
 #include "Components/ChildActorComponent.h"
 #include "Components/PrimitiveComponent.h"
@@ -44,6 +45,8 @@ UWorld::~UWorld()
 
 // Creation and teardown
 
+FWorldEvent FWorldDelegates::OnPostWorldCreation;
+
 UWorld* UWorld::CreateWorld(FName MapName, uint32 Seed, UGameInstance* GameInstance)
 {
 	++FConstructionWatch::WorldsCreated;
@@ -72,6 +75,7 @@ UWorld* UWorld::CreateWorld(FName MapName, uint32 Seed, UGameInstance* GameInsta
 	Parameters.Name = FName("WorldSettings");
 	World->WorldSettings = Cast<AWorldSettings>(World->SpawnActor(AWorldSettings::StaticClass(), static_cast<const FTransform*>(nullptr), Parameters));
 	check(World->WorldSettings);
+	FWorldDelegates::OnPostWorldCreation.Broadcast(World);
 	return World;
 }
 
@@ -99,6 +103,11 @@ void UWorld::DestroyWorld(EEndPlayReason::Type Reason)
 	}
 	RunPhase(EWorldPhase::Teardown, 0.f);
 	DestroySoundAndEffects();
+	if (NavigationSystem)
+	{
+		NavigationSystem->CleanUp();
+		NavigationSystem = nullptr;
+	}
 	delete PhysicsScene;
 	PhysicsScene = nullptr;
 	TimerManager->Clear();
@@ -261,6 +270,11 @@ void UWorld::InitializePlacedActors()
 		{
 			Actor->UpdateOverlaps(false);
 		}
+	}
+	// The map's static navigation, from what it placed.
+	if (!Placed.IsEmpty())
+	{
+		UNavigationSystem::InitializeForWorld(this);
 	}
 }
 

@@ -27,6 +27,7 @@ class FPhysScene;
 class FTimerManager;
 class UGameInstance;
 class ULevel;
+class UNavigationSystem;
 
 /** Options of a spawn. */
 struct ENGINE_API FActorSpawnParameters
@@ -47,6 +48,17 @@ struct ENGINE_API FActorSpawnParameters
 
 /** Tells about one actor of a world (spawned, destroyed). */
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnWorldActorEvent, AActor*);
+
+/** Tells about one world (created). */
+DECLARE_MULTICAST_DELEGATE_OneParam(FWorldEvent, UWorld*);
+
+/** Events about every world, for systems that serve all of them (the headset and input session). */
+class ENGINE_API FWorldDelegates
+{
+public:
+	/** Raised by CreateWorld once the world has its level and world settings, before a map loads into it. */
+	static FWorldEvent OnPostWorldCreation;
+};
 
 /** The phases of a frame that other systems hook into. */
 enum class EWorldPhase : uint8
@@ -238,6 +250,11 @@ public:
 	FAudioDevice* GetAudioDevice() const { return AudioDevice; }
 	/** The record of this world's particle effects; null once the world is torn down. */
 	FParticleRecorder* GetParticleRecorder() const { return ParticleRecorder; }
+	// Navigation
+	/** The navigation of the level; null when its map has no navigation bounds, and after teardown. */
+	UNavigationSystem* GetNavigationSystem() const { return NavigationSystem; }
+	/** Installs the navigation system (UNavigationSystem::InitializeForWorld does at map load). */
+	void SetNavigationSystem(UNavigationSystem* InNavigationSystem) { NavigationSystem = InNavigationSystem; }
 
 	// Internal, for actors
 	/** Adds an actor to the list (spawn and map load). */
@@ -277,6 +294,7 @@ private:
 	FPhysScene* PhysicsScene = nullptr;
 	FAudioDevice* AudioDevice = nullptr;
 	FParticleRecorder* ParticleRecorder = nullptr;
+	UNavigationSystem* NavigationSystem = nullptr;
 	AWorldSettings* WorldSettings = nullptr;
 	TArray<FPhaseHook> PhaseHooks;
 	int32 NextPhaseHookHandle = 1;

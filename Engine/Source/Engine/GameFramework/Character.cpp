@@ -14,6 +14,8 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
 	CapsuleComponent = CreateDefaultSubobject<UCapsuleComponent>(CapsuleComponentName);
 	CapsuleComponent->InitCapsuleSize(34.f, 88.f);
 	CapsuleComponent->SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
+	// Characters move: the static navigation mesh is built around the level, not around them.
+	CapsuleComponent->SetCanEverAffectNavigation(false);
 	RootComponent = CapsuleComponent;
 
 	CharacterMovement = CreateDefaultSubobject<UCharacterMovementComponent>(CharacterMovementComponentName);
@@ -27,6 +29,7 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
 	{
 		Mesh->SetupAttachment(CapsuleComponent);
 		Mesh->SetCollisionProfileName(UCollisionProfile::CharacterMesh_ProfileName);
+		Mesh->SetCanEverAffectNavigation(false);
 	}
 }
 

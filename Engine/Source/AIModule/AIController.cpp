@@ -1,0 +1,242 @@
+#include "AIController.h"
+
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BehaviorTree/BlackboardData.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PawnMovementComponent.h"
+#include "Logging/LogMacros.h"
+#include "UObject/UObjectGlobals.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogAIController, Log, All);
+
+AAIController::AAIController()
+{
+	FocusInformation.Priorities.SetNum(EAIFocusPriority::LastFocusPriority + 1);
+}
+
+// Logic
+
+bool AAIController::RunBehaviorTree(UBehaviorTree* BTAsset)
+{
+	if (!BTAsset)
+	{
+		UE_LOG(LogAIController, Warning, TEXT("%s: RunBehaviorTree was given no tree"), *GetName());
+		return false;
+	}
+	UBehaviorTreeComponent* TreeComponent = Cast<UBehaviorTreeComponent>(BrainComponent);
+	if (TreeComponent)
+	{
+		// The old tree's observers leave the blackboard before it is laid out again.
+		TreeComponent->StopTree(EBTStopMode::Safe);
+	}
+	UBlackboardComponent* BlackboardComponent = Blackboard;
+	if (BTAsset->BlackboardAsset && !UseBlackboard(BTAsset->BlackboardAsset, BlackboardComponent))
+	{
+		return false;
+	}
+	if (!TreeComponent)
+	{
+		TreeComponent = NewObject<UBehaviorTreeComponent>(this, UBehaviorTreeComponent::StaticClass(), BrainComponent ? NAME_None : FName(TEXT("BTComponent")));
+		TreeComponent->RegisterComponent();
+		RemoveBrainTickDependency(GetPawn());
+		BrainComponent = TreeComponent;
+		AddBrainTickDependency(GetPawn());
+	}
+	TreeComponent->CacheBlackboardComponent(BlackboardComponent);
+	if (BlackboardComponent)
+	{
+		BlackboardComponent->CacheBrainComponent(*TreeComponent);
+	}
+	return TreeComponent->StartTree(*BTAsset, EBTExecutionMode::Looped);
+}
+
+bool AAIController::UseBlackboard(UBlackboardData* BlackboardAsset, UBlackboardComponent*& BlackboardComponent)
+{
+	if (!BlackboardAsset)
+	{
+		BlackboardComponent = Blackboard;
+		return false;
+	}
+	if (!Blackboard)
+	{
+		Blackboard = NewObject<UBlackboardComponent>(this, UBlackboardComponent::StaticClass(), FName(TEXT("BlackboardComponent")));
+		Blackboard->RegisterComponent();
+	}
+	BlackboardComponent = Blackboard;
+	if (!Blackboard->InitializeBlackboard(*BlackboardAsset))
+	{
+		UE_LOG(LogAIController, Warning, TEXT("%s: blackboard %s could not be set up"), *GetName(), *BlackboardAsset->GetName());
+		return false;
+	}
+	return true;
+}
+
+// Focus
+
+void AAIController::SetFocus(AActor* NewFocus, uint8 InPriority)
+{
+	if (!FocusInformation.Priorities.IsValidIndex(InPriority))
+	{
+		return;
+	}
+	FFocusKnowledge::FFocusItem& Item = FocusInformation.Priorities[InPriority];
+	Item.Actor = NewFocus;
+	Item.Position = FAISystem::InvalidLocation;
+}
+
+void AAIController::SetFocalPoint(FVector NewFocus, uint8 InPriority)
+{
+	if (!FocusInformation.Priorities.IsValidIndex(InPriority))
+	{
+		return;
+	}
+	FFocusKnowledge::FFocusItem& Item = FocusInformation.Priorities[InPriority];
+	Item.Actor = nullptr;
+	Item.Position = NewFocus;
+}
+
+void AAIController::ClearFocus(uint8 InPriority)
+{
+	if (!FocusInformation.Priorities.IsValidIndex(InPriority))
+	{
+		return;
+	}
+	FFocusKnowledge::FFocusItem& Item = FocusInformation.Priorities[InPriority];
+	Item.Actor = nullptr;
+	Item.Position = FAISystem::InvalidLocation;
+}
+
+FVector AAIController::GetFocalPoint() const
+{
+	for (int32 Priority = FocusInformation.Priorities.Num() - 1; Priority >= 0; --Priority)
+	{
+		const FVector Point = GetFocalPointForPriority(static_cast<uint8>(Priority));
+		if (FAISystem::IsValidLocation(Point))
+		{
+			return Point;
+		}
+	}
+	return FAISystem::InvalidLocation;
+}
+
+FVector AAIController::GetFocalPointForPriority(uint8 InPriority) const
+{
+	if (!FocusInformation.Priorities.IsValidIndex(InPriority))
+	{
+		return FAISystem::InvalidLocation;
+	}
+	const FFocusKnowledge::FFocusItem& Item = FocusInformation.Priorities[InPriority];
+	if (const AActor* Actor = Item.Actor.Get())
+	{
+		return GetFocalPointOnActor(Actor);
+	}
+	return Item.Position;
+}
+
+AActor* AAIController::GetFocusActor() const
+{
+	for (int32 Priority = FocusInformation.Priorities.Num() - 1; Priority >= 0; --Priority)
+	{
+		if (AActor* Actor = FocusInformation.Priorities[Priority].Actor.Get())
+		{
+			return Actor;
+		}
+		if (FAISystem::IsValidLocation(FocusInformation.Priorities[Priority].Position))
+		{
+			return nullptr;
+		}
+	}
+	return nullptr;
+}
+
+AActor* AAIController::GetFocusActorForPriority(uint8 InPriority) const
+{
+	return FocusInformation.Priorities.IsValidIndex(InPriority) ? FocusInformation.Priorities[InPriority].Actor.Get() : nullptr;
+}
+
+FVector AAIController::GetFocalPointOnActor(const AActor* Actor) const
+{
+	return Actor ? Actor->GetActorLocation() : FAISystem::InvalidLocation;
+}
+
+void AAIController::UpdateControlRotation(float DeltaTime, bool bUpdatePawn)
+{
+	APawn* const MyPawn = GetPawn();
+	if (!MyPawn)
+	{
+		return;
+	}
+	FRotator NewControlRotation = GetControlRotation();
+	const FVector FocalPoint = GetFocalPoint();
+	if (FAISystem::IsValidLocation(FocalPoint))
+	{
+		NewControlRotation = (FocalPoint - MyPawn->GetActorLocation()).Rotation();
+	}
+	else if (bSetControlRotationFromPawnOrientation)
+	{
+		NewControlRotation = MyPawn->GetActorRotation();
+	}
+	// The view only pitches toward another pawn.
+	if (NewControlRotation.Pitch != 0.f && !Cast<APawn>(GetFocusActor()))
+	{
+		NewControlRotation.Pitch = 0.f;
+	}
+	SetControlRotation(NewControlRotation);
+	if (bUpdatePawn && !MyPawn->GetActorRotation().Equals(NewControlRotation, 1e-3f))
+	{
+		MyPawn->FaceRotation(NewControlRotation, DeltaTime);
+	}
+}
+
+// Overrides
+
+void AAIController::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	UpdateControlRotation(DeltaSeconds, true);
+}
+
+void AAIController::UnPossess()
+{
+	const bool bHadPawn = GetPawn() != nullptr;
+	Super::UnPossess();
+	if (bHadPawn && bStopAILogicOnUnposses && BrainComponent)
+	{
+		BrainComponent->Cleanup();
+	}
+}
+
+void AAIController::SetPawn(APawn* InPawn)
+{
+	RemoveBrainTickDependency(GetPawn());
+	Super::SetPawn(InPawn);
+	AddBrainTickDependency(GetPawn());
+}
+
+void AAIController::AddBrainTickDependency(APawn* InPawn)
+{
+	if (!InPawn || !BrainComponent || !BrainComponent->PrimaryComponentTick.bCanEverTick)
+	{
+		return;
+	}
+	InPawn->PrimaryActorTick.AddPrerequisite(BrainComponent, BrainComponent->PrimaryComponentTick);
+	if (UPawnMovementComponent* Movement = InPawn->GetMovementComponent())
+	{
+		Movement->PrimaryComponentTick.AddPrerequisite(BrainComponent, BrainComponent->PrimaryComponentTick);
+	}
+}
+
+void AAIController::RemoveBrainTickDependency(APawn* InPawn)
+{
+	if (!InPawn || !BrainComponent)
+	{
+		return;
+	}
+	InPawn->PrimaryActorTick.RemovePrerequisite(BrainComponent, BrainComponent->PrimaryComponentTick);
+	if (UPawnMovementComponent* Movement = InPawn->GetMovementComponent())
+	{
+		Movement->PrimaryComponentTick.RemovePrerequisite(BrainComponent, BrainComponent->PrimaryComponentTick);
+	}
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// UEnvQueryGenerator_ProjectedPoints: generators of points that go onto the navigation mesh before they become
+// items.
+
+#include "EnvironmentQuery/EnvQueryGenerator.h"
+#include "EnvQueryGenerator_ProjectedPoints.generated.h"
+
+UCLASS(Abstract)
+class AIMODULE_API UEnvQueryGenerator_ProjectedPoints : public UEnvQueryGenerator
+{
+	GENERATED_BODY()
+
+public:
+	UEnvQueryGenerator_ProjectedPoints();
+
+	/**
+	 * Navigation seam: moves the points onto the world's navigation mesh and drops those with no mesh near them.
+	 * Until the navigation system is connected here it leaves the points as generated.
+	 */
+	static void ProjectPointsToNavigation(UWorld* World, TArray<FVector>& InOutPoints);
+
+protected:
+	/** Projects the points (ProjectPointsToNavigation) and adds them as the query's items. */
+	void StoreNavPoints(TArray<FVector>& Points, FEnvQueryInstance& QueryInstance) const;
+};

@@ -1,0 +1,8 @@
+#include "GameFramework/InputSettings.h"
+
+#include "UObject/Class.h"
+
+UInputSettings* UInputSettings::GetInputSettings()
+{
+	return GetMutableDefault<UInputSettings>();
+}

@@ -1,0 +1,5 @@
+// Registers the InputCore module with the module manager; it has no module class of its own.
+
+#include "Modules/ModuleManager.h"
+
+IMPLEMENT_MODULE(FDefaultModuleImpl, InputCore)
