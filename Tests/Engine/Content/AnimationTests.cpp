@@ -181,7 +181,9 @@ TEST_F(Animation, BadSequencesAndRulesGiveTheirPosition)
 	const FCase Cases[] = {
 		// Sequences
 		{ "A_NoLength", R"({ "Type": "AnimSequence" })", "Content/BadAnimations/A_NoLength.json:1:1: missing key \"Length\"" },
-		{ "A_ZeroLength", R"({ "Type": "AnimSequence", "Length": 0 })", "Content/BadAnimations/A_ZeroLength.json:1:37: Length: must be above 0 (found 0)" },
+		{ "A_ZeroLength", R"({ "Type": "AnimSequence", "Length": 0 })", "Content/BadAnimations/A_ZeroLength.json:1:37: Length: must be at least 0.001 (found 0)" },
+		// A looping play of this would never finish its first tick.
+		{ "A_TinyLength", R"({ "Type": "AnimSequence", "Length": 1e-10 })", "Content/BadAnimations/A_TinyLength.json:1:37: Length: must be at least 0.001 (found 1e-10)" },
 		{ "A_Key", R"({ "Type": "AnimSequence", "Length": 1, "Notify": [] })", "Content/BadAnimations/A_Key.json:1:40: unknown key \"Notify\" in an AnimSequence asset (keys: Type, Length, Notifies)" },
 		{ "A_Late", R"({ "Type": "AnimSequence", "Length": 1, "Notifies": [{ "Time": 1.5, "Notify": "N" }] })", "Content/BadAnimations/A_Late.json:1:63: Notifies[0].Time: must be from 0 to 1 (found 1.5)" },
 		{ "A_NoTime", R"({ "Type": "AnimSequence", "Length": 1, "Notifies": [{ "Notify": "N" }] })", "Content/BadAnimations/A_NoTime.json:1:53: Notifies[0]: missing key \"Time\"" },

@@ -3,7 +3,7 @@
 //     "Notifies": [ { "Time": 0.4, "Function": "AttackPlayer" },
 //                   { "Time": 0.5, "Function": "SetSpeed", "Arguments": { "NewSpeed": 300 } },
 //                   { "Time": 0.9, "Notify": "Release" } ] }
-// "Length" is in seconds and above 0; "Notifies" (optional) fire as playback passes their "Time", from 0 to the
+// "Length" is in seconds, at least 0.001; "Notifies" (optional) fire as playback passes their "Time", from 0 to the
 // length. A notify either calls a BlueprintCallable function by name on the owner of the mesh that plays the
 // sequence, with every input given in "Arguments" as literal values, or is named for the owner's script
 // {"Notify": name} triggers. The function is found on the owner when the notify fires; a class whose animation
@@ -17,6 +17,9 @@
 
 namespace
 {
+	/** A looping play steps through whole lengths each tick; shorter ones would take unbounded steps per frame. */
+	constexpr float MinLength = 0.001f;
+
 	bool ReadNotify(const FContentValue& Element, const FAssetLoadContext& Context, float Length, FAnimNotifyEvent& Out)
 	{
 		FContentObject Entry;
@@ -63,13 +66,9 @@ namespace
 		const FContentReader Reader(Context, OutError);
 		FContentObject Root;
 		float Length = 0.f;
-		if (!Reader.ReadRoot(Root, "an AnimSequence asset", { "Type", "Length", "Notifies" }) || !Root.Required("Length").Read(Length, 0.f))
+		if (!Reader.ReadRoot(Root, "an AnimSequence asset", { "Type", "Length", "Notifies" }) || !Root.Required("Length").Read(Length, MinLength))
 		{
 			return false;
-		}
-		if (Length <= 0.f)
-		{
-			return Root.Required("Length").Fail("must be above 0 (found " + FString(Root.Required("Length").GetJson().GetNumberText()) + ")");
 		}
 		TArray<FAnimNotifyEvent> Notifies;
 		const bool bNotifiesRead = Root.Optional("Notifies").ForEachElement("an array of notifies", [&](const FContentValue& Element, int32)
