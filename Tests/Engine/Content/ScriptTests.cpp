@@ -4,12 +4,15 @@
 #include "Maps/MapLoader.h"
 #include "ScriptTestTypes.h"
 #include "Support/BareWorld.h"
+#include "Support/LogCapture.h"
 #include "Support/TestWorld.h"
 #include "UObject/EventOverrides.h"
 #include "UObject/ReflectionCall.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -129,6 +132,32 @@ TEST_F(ContentScripts, DelegateTriggersBindAtBeginPlayAndPassTheBroadcastsParame
 	Actor->Destroy();
 	Actor->Relay->OnSignal.Broadcast(Other, 9);
 	EXPECT_EQ(TakeJournal(), "") << "a destroyed actor's bindings run nothing";
+}
+
+TEST_F(ContentScripts, AScriptThatFiresItselfStopsAtTheNestingLimitWithAnError)
+{
+	// Each broadcast's actions broadcast again: without a limit this nests until the stack runs out.
+	FContentTestProject::Get().WriteFile("Content/Scripts/BP_Echo.json", R"({ "Type": "Class", "Parent": "/Script/EngineTestTypes.ScriptTestActor",
+  "Script": [ { "On": { "Delegate": "OnSignal" }, "Do": [ { "Call": "Add", "Args": { "Amount": "$Amount" } },
+                                                         { "Call": "Signal", "Args": { "Amount": "$Amount" } },
+                                                         { "Call": "Note", "Args": { "Text": "after" } } ] } ] })");
+	AScriptTestActor* Actor = SpawnOf(TEXT("/Game/Scripts/BP_Echo"), "Echo");
+	ASSERT_NE(Actor, nullptr);
+	FScriptTestJournal::Reset();
+	const FLogCapture Log;
+
+	Actor->Signal(3);
+	const TArray<FString>& Journal = FScriptTestJournal::Get();
+	const int32 Adds = static_cast<int32>(std::count(Journal.begin(), Journal.end(), FString("Echo:Add(3)")));
+	const int32 Afters = static_cast<int32>(std::count(Journal.begin(), Journal.end(), FString("Echo:Note(after)")));
+	EXPECT_GT(Adds, 1);
+	EXPECT_EQ(Afters, Adds) << "every run below the limit finishes its list";
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Error, "Content/Scripts/BP_Echo.json:2:15"));
+	FScriptTestJournal::Reset();
+
+	Actor->Signal(1);
+	EXPECT_EQ(static_cast<int32>(std::count(FScriptTestJournal::Get().begin(), FScriptTestJournal::Get().end(), FString("Echo:Add(1)"))), Adds)
+		<< "the limit is per nesting, not spent once";
 }
 
 TEST_F(ContentScripts, DelaysResumeTheRestOfTheListLaterWithTheEventsParameters)

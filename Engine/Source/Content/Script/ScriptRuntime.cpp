@@ -176,8 +176,23 @@ namespace
 		Latent.AddNewAction(Waiter, Action.DelayUUID, new FDelayAction(Action.Seconds, [Resumed = Run, Next]() mutable { Execute(Resumed, Next); }));
 	}
 
+	/** How deep runs may nest (an action firing a trigger whose actions fire another...) before one is refused. */
+	constexpr int32 MaxNesting = 64;
+	int32 GNesting = 0;
+
 	void Execute(FScriptRun& Run, int32 First)
 	{
+		if (GNesting >= MaxNesting)
+		{
+			UE_LOG(LogContentScript, Error, TEXT("Script of %s (%s): runs nested %d deep (does a trigger fire itself?); this run is stopped"),
+				*Run.Script->Label, *Run.Trigger->Where, GNesting);
+			return;
+		}
+		struct FNested
+		{
+			FNested() { ++GNesting; }
+			~FNested() { --GNesting; }
+		} Nested;
 		const TArray<FScriptAction>& Actions = Run.Trigger->Actions;
 		for (int32 Index = First; Index < Actions.Num(); ++Index)
 		{
