@@ -11,7 +11,9 @@
 // Actions run at once, in order; a Delay waits as a latent action of the actor (of the world settings for level
 // bindings) and resumes the rest of its list. As with the engine's own delays, a list that reaches a delay while the
 // same delay of the same actor is still waiting stops there. An action whose target is not there (no player, a
-// destroyed actor, a pawn of another class than the one its names were checked on) is skipped with a warning.
+// destroyed actor, a pawn of another class than the one its names were checked on) is skipped with a warning. Runs
+// that start inside an action (a delegate it broadcasts, an event it calls) nest at most 64 deep; a run past that, as
+// when a trigger fires itself, is refused with an error naming the trigger.
 
 #include "CoreMinimal.h"
 #include "UObject/EventOverrides.h"
