@@ -63,11 +63,16 @@ const FEventOverride* FEventOverrides::Find(const UObject* Object, FName Functio
 			}
 		}
 	}
+	return FindClassOverride(Object->GetClass(), FunctionName);
+}
+
+const FEventOverride* FEventOverrides::FindClassOverride(const UClass* Class, FName FunctionName) const
+{
 	if (ClassOverrides.IsEmpty())
 	{
 		return nullptr;
 	}
-	for (const UClass* C = Object->GetClass(); C; C = C->GetSuperClass())
+	for (const UClass* C = Class; C; C = C->GetSuperClass())
 	{
 		if (const FEventOverride* Found = ClassOverrides.Find(FKey{ C, FunctionName }))
 		{

@@ -38,6 +38,8 @@ public:
 	void ClearClassOverrides(const UClass* Class);
 	/** The override that applies to a call on this object, or null. */
 	const FEventOverride* Find(const UObject* Object, FName FunctionName) const;
+	/** The class override that applies to instances of Class: its own, else its nearest base's; null when none. */
+	const FEventOverride* FindClassOverride(const UClass* Class, FName FunctionName) const;
 
 	// Recording
 	void Record(const UObject* Object, FName FunctionName);

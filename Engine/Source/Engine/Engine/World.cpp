@@ -339,6 +339,7 @@ void UWorld::BeginPlay()
 	BeginPlayPassIndex = INDEX_NONE;
 	bInBeginPlayPass = false;
 	bBegunPlay = true;
+	RunPhase(EWorldPhase::BeganPlay, 0.f);
 }
 
 bool UWorld::IsActorPendingInBeginPlayPass(const AActor* Actor) const

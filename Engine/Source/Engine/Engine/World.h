@@ -68,7 +68,9 @@ enum class EWorldPhase : uint8
 	LatentActions,
 	EndOfFrame,
 	/** At teardown, after every actor ended play and before the world's objects are freed. */
-	Teardown
+	Teardown,
+	/** Once, when the begin-play pass has reached every actor (those it spawned included). */
+	BeganPlay
 };
 
 UCLASS(NotPlaceable, Transient)
