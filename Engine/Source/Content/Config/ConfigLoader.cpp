@@ -3,6 +3,7 @@
 #include "Assets/ContentSyntax.h"
 #include "Config/CollisionConfig.h"
 #include "Config/EngineSettings.h"
+#include "Config/PhysicsConfig.h"
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameMapsSettings.h"
@@ -11,6 +12,7 @@
 #include "Json/JsonReader.h"
 #include "Logging/LogMacros.h"
 #include "Paths/ProjectPaths.h"
+#include "PhysicsEngine/PhysicsSettings.h"
 
 #include <memory>
 #include <utility>
@@ -162,10 +164,16 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 			Verbosities.emplace_back(FString(Category.Key), Verbosity);
 		}
 	}
+	FPhysicsSettings Physics;
+	if (!FPhysicsConfig::Read(*Document, Physics, OutError))
+	{
+		return false;
+	}
 	if (!FCollisionConfig::Load(*Document, OutError))
 	{
 		return false;
 	}
+	FPhysicsConfig::Install(Physics);
 	for (const auto& [Category, Verbosity] : Verbosities)
 	{
 		FLogSystem::SetCategoryVerbosity(Category, Verbosity);
