@@ -1,6 +1,7 @@
 #include "Engine/World.h"
 
 #include "Engine/LatentActionManager.h"
+#include "Collision/OverlapTracker.h"
 #include "Components/ChildActorComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/MovementComponent.h"
@@ -34,6 +35,7 @@ UWorld::UWorld()
 UWorld::~UWorld()
 {
 	delete PhysicsScene;
+	delete OverlapTracker;
 	TickManager.Clear();
 	delete TimerManager;
 	delete LatentActionManager;
@@ -49,6 +51,7 @@ UWorld* UWorld::CreateWorld(FName MapName, uint32 Seed, UGameInstance* GameInsta
 	World->Random.Seed(Seed);
 	World->PersistentLevel = NewObject<ULevel>(World, ULevel::StaticClass(), FName("PersistentLevel"));
 	World->PhysicsScene = new FPhysScene(World);
+	World->OverlapTracker = new FOverlapTracker(World);
 	World->EncroachmentCheck = [](UWorld* InWorld, UClass* Class, const FTransform& Transform) {
 		// The class's root primitive, as its default object has it, placed at the transform.
 		const AActor* Default = Class ? Class->GetDefaultObject<AActor>() : nullptr;
@@ -96,6 +99,8 @@ void UWorld::DestroyWorld(EEndPlayReason::Type Reason)
 	RunPhase(EWorldPhase::Teardown, 0.f);
 	delete PhysicsScene;
 	PhysicsScene = nullptr;
+	delete OverlapTracker;
+	OverlapTracker = nullptr;
 	TimerManager->Clear();
 	LatentActionManager->Clear();
 	TickManager.Clear();
@@ -365,7 +370,11 @@ void UWorld::Tick(float RealDeltaSeconds)
 	// 3: the physics step with its events, then the kill-Z and bounds checks.
 	if (PhysicsScene)
 	{
-		PhysicsScene->Tick(DeltaTimeSeconds);
+		// The moved bodies' overlaps update once all have moved; then the step's hits are raised.
+		OverlapTracker->BeginDeferUpdates();
+		PhysicsScene->Simulate(DeltaTimeSeconds);
+		OverlapTracker->EndDeferUpdates();
+		PhysicsScene->DispatchHitEvents();
 	}
 	RunPhase(EWorldPhase::Physics, DeltaTimeSeconds);
 	CheckWorldBounds();
@@ -457,9 +466,13 @@ void UWorld::CheckWorldBounds()
 		return;
 	}
 	const float KillZ = WorldSettings->KillZ;
-	const TArray<AActor*> Actors = PersistentLevel->Actors;
-	for (AActor* Actor : Actors)
+	// The actors there are now: destroyed ones leave empty slots until the end of the frame, spawned ones are
+	// appended and wait for the next check.
+	const TArray<AActor*>& Actors = PersistentLevel->Actors;
+	const int32 NumActors = Actors.Num();
+	for (int32 Index = 0; Index < NumActors; ++Index)
 	{
+		AActor* Actor = Actors[Index];
 		if (!IsValid(Actor) || Actor->IsPendingKillPending() || !Actor->GetRootComponent())
 		{
 			continue;
@@ -469,8 +482,12 @@ void UWorld::CheckWorldBounds()
 		bool bMoving = RootPrimitive && RootPrimitive->IsSimulatingPhysics();
 		for (const UActorComponent* Component : Actor->GetOwnedComponents())
 		{
+			if (bMoving)
+			{
+				break;
+			}
 			const UMovementComponent* Movement = Cast<UMovementComponent>(Component);
-			bMoving |= Movement && Movement->IsActive() && Movement->UpdatedComponent;
+			bMoving = Movement && Movement->IsActive() && Movement->UpdatedComponent;
 		}
 		if (!bMoving)
 		{
