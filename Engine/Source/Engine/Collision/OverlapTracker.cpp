@@ -49,8 +49,8 @@ FOverlapTracker::FEntry* FOverlapTracker::Find(const UPrimitiveComponent* Compon
 	{
 		return nullptr;
 	}
-	FEntry* Entry = Entries[Component->OverlapEntry].get();
-	return Entry->Component == Component ? Entry : nullptr;
+	FEntry& Entry = const_cast<FEntry&>(Entries[Component->OverlapEntry]);
+	return Entry.Component == Component ? &Entry : nullptr;
 }
 
 FOverlapTracker::FEntry& FOverlapTracker::FindOrAdd(UPrimitiveComponent* Component)
@@ -66,9 +66,9 @@ FOverlapTracker::FEntry& FOverlapTracker::FindOrAdd(UPrimitiveComponent* Compone
 	}
 	else
 	{
-		Index = Entries.Add(std::make_unique<FEntry>());
+		Index = Entries.AddDefaulted();
 	}
-	FEntry& Entry = *Entries[Index];
+	FEntry& Entry = Entries[Index];
 	Entry.Component = Component;
 	Entry.Overlaps.Reset();
 	Entry.bUpdatePending = false;
@@ -190,6 +190,12 @@ void FOverlapTracker::RequestUpdate(UPrimitiveComponent* Component)
 
 void FOverlapTracker::UpdateOverlaps(UPrimitiveComponent* Component, bool bDoNotifies)
 {
+	// Nothing to end, and nothing the scene could find to begin: most bodies the step moves end here.
+	const FPhysScene* Scene = World ? World->GetPhysicsScene() : nullptr;
+	if (GetOverlaps(Component).Num() == 0 && (!Scene || !Scene->CouldOverlapAnything(Component)))
+	{
+		return;
+	}
 	if (!Component->CanTrackOverlaps())
 	{
 		ClearOverlaps(Component, bDoNotifies);
@@ -198,7 +204,7 @@ void FOverlapTracker::UpdateOverlaps(UPrimitiveComponent* Component, bool bDoNot
 	FScratch& Lists = TakeScratch();
 	TArray<FOverlapInfo>& Current = Lists.Current;
 	Current.Reset();
-	if (const FPhysScene* Scene = World ? World->GetPhysicsScene() : nullptr)
+	if (Scene)
 	{
 		Scene->FindComponentOverlaps(Component, Current);
 	}

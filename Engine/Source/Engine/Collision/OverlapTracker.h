@@ -66,8 +66,8 @@ private:
 	void ReleaseScratch() { --ScratchDepth; }
 
 	UWorld* World = nullptr;
-	/** Entries keep their address: handlers add entries while a caller holds one. */
-	TArray<std::unique_ptr<FEntry>> Entries;
+	/** Side by side, as the updates of a step walk them; no reference to one is held while others may be added. */
+	TArray<FEntry> Entries;
 	TArray<int32> FreeEntries;
 
 	int32 DeferDepth = 0;

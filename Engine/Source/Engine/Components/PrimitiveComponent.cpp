@@ -473,7 +473,8 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 
 	FMoveHits MoveHits;
 	TArray<FHitResult>& Hits = MoveHits.Get();
-	Scene->SweepComponent(this, Delta, Hits);
+	// What it overlaps already begins no overlap on the way, so the sweep leaves it out.
+	Scene->SweepComponent(this, Delta, Hits, &Tracker.GetOverlaps(this));
 	const bool bBlocked = Hits.Num() > 0 && Hits.Last().bBlockingHit;
 	FVector ActualDelta = Delta;
 	FHitResult BlockingHit(Start, Start + Delta);

@@ -493,12 +493,14 @@ void UWorld::CheckWorldBounds()
 		{
 			continue;
 		}
-		if (Root->GetComponentLocation().Z < KillZ)
+		// A root without a parent is where its relative location says.
+		const FVector Location = Root->GetAttachParent() ? Root->GetComponentLocation() : Root->RelativeLocation;
+		if (Location.Z < KillZ)
 		{
 			Actor->OnFellBelowKillZ();
 			continue;
 		}
-		FBox Bounds(Root->GetComponentLocation(), Root->GetComponentLocation());
+		FBox Bounds(Location, Location);
 		if (RootPrimitive && !(PhysicsScene && PhysicsScene->GetBroadphaseBounds(RootPrimitive, Bounds)))
 		{
 			Bounds = RootPrimitive->GetWorldBounds();

@@ -207,14 +207,20 @@ bool FPhysScene::Overlap(const FVector& Position, const FQuat& Rotation, const F
 	return Impl->Overlap(Position, Rotation, Shape, Filter, OutOverlaps);
 }
 
-void FPhysScene::SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits) const
+void FPhysScene::SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits, const TArray<FOverlapInfo>* CurrentOverlaps) const
 {
-	Impl->SweepComponent(Component, Delta, OutHits);
+	Impl->SweepComponent(Component, Delta, OutHits, CurrentOverlaps);
 }
 
 void FPhysScene::FindComponentOverlaps(const UPrimitiveComponent* Component, TArray<FOverlapInfo>& OutOverlaps) const
 {
 	Impl->FindComponentOverlaps(Component, OutOverlaps);
+}
+
+bool FPhysScene::CouldOverlapAnything(const UPrimitiveComponent* Component) const
+{
+	const FPhysicsBodyRecord* Record = Component ? Component->PhysicsRecord : nullptr;
+	return Record && Impl->CanOverlapAnything(*Record);
 }
 
 bool FPhysScene::IsEncroaching(const FKAggregateGeom& ScaledGeom, const FTransform& Pose, ECollisionChannel ObjectType, const FCollisionResponseContainer& Responses, const AActor* IgnoreActor) const

@@ -142,10 +142,13 @@ public:
 	bool TraceSingle(const FVector& Start, const FVector& End, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysQueryFilter& Filter, FHitResult& OutHit) const;
 	/** The primitives a shape at a pose intersects, blocking ones flagged; true when any blocks. */
 	bool Overlap(const FVector& Position, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysQueryFilter& Filter, TArray<FOverlapResult>& OutOverlaps) const;
-	/** Sweeps the component's own shapes by Delta: touches sorted by time, then the first block; the own actor is ignored. */
-	void SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits) const;
+	/** Sweeps the component's own shapes by Delta: touches sorted by time, then the first block; the own actor is ignored,
+	 *  and so are the touches of primitives in CurrentOverlaps, which the component overlaps already. */
+	void SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits, const TArray<FOverlapInfo>* CurrentOverlaps = nullptr) const;
 	/** The primitives the component's shapes intersect whose pair response is Overlap and that track overlaps. */
 	void FindComponentOverlaps(const UPrimitiveComponent* Component, TArray<FOverlapInfo>& OutOverlaps) const;
+	/** False when no primitive of the scene could make an Overlap pair with the component, wherever they are. */
+	bool CouldOverlapAnything(const UPrimitiveComponent* Component) const;
 	/** True when scaled geometry at a pose with a primitive's object type and responses meets blocking geometry. */
 	bool IsEncroaching(const FKAggregateGeom& ScaledGeom, const FTransform& Pose, ECollisionChannel ObjectType, const FCollisionResponseContainer& Responses, const AActor* IgnoreActor) const;
 

@@ -11,32 +11,88 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogPhysBodies, Log, All);
 
+namespace
+{
+	// The words each body's Bullet object carries for the pair filter (see WriteFilterWords).
+	constexpr int32 TypeMask = 31;
+	constexpr int32 DynamicFlag = 1 << 5;
+	constexpr int32 PhysicsFlag = 1 << 6;
+
+	/** The filter as the records state it, for pairs the words cannot decide. */
+	bool RecordsMakeContacts(const btCollisionObject* Object0, const btCollisionObject* Object1)
+	{
+		const FPhysicsBody* Body0 = BodyOf(Object0);
+		const FPhysicsBody* Body1 = BodyOf(Object1);
+		if (!Body0 || !Body1 || Body0->Record == Body1->Record)
+		{
+			return false;
+		}
+		const FPhysicsBodyRecord& Record0 = *Body0->Record;
+		const FPhysicsBodyRecord& Record1 = *Body1->Record;
+		if (Record0.Kind != EBodyKind::Dynamic && Record1.Kind != EBodyKind::Dynamic)
+		{
+			return false;
+		}
+		if (!Record0.HasPhysics() || !Record1.HasPhysics() || Record0.PairResponse(Record1) != ECR_Block)
+		{
+			return false;
+		}
+		// A kinematic primitive hanging below a simulating one of the same actor follows it, it does not push it.
+		const UPrimitiveComponent* Component0 = Record0.Component;
+		const UPrimitiveComponent* Component1 = Record1.Component;
+		if (Component0->GetOwner() == Component1->GetOwner() && (Component0->IsAttachedTo(Component1) || Component1->IsAttachedTo(Component0)))
+		{
+			return false;
+		}
+		return true;
+	}
+}
+
 bool FPhysPairFilter::needBroadphaseCollision(btBroadphaseProxy* Proxy0, btBroadphaseProxy* Proxy1) const
 {
-	const FPhysicsBody* Body0 = BodyOf(static_cast<const btCollisionObject*>(Proxy0->m_clientObject));
-	const FPhysicsBody* Body1 = BodyOf(static_cast<const btCollisionObject*>(Proxy1->m_clientObject));
-	if (!Body0 || !Body1 || Body0->Record == Body1->Record)
+	// Bullet asks this of every pair of boxes that overlap, each step: the bodies' words answer without the records.
+	const btCollisionObject* Object0 = static_cast<const btCollisionObject*>(Proxy0->m_clientObject);
+	const btCollisionObject* Object1 = static_cast<const btCollisionObject*>(Proxy1->m_clientObject);
+	const int32 Flags0 = Object0->getUserIndex2();
+	const int32 Flags1 = Object1->getUserIndex2();
+	if (!(Flags0 & PhysicsFlag) || !(Flags1 & PhysicsFlag) || !((Flags0 | Flags1) & DynamicFlag))
 	{
 		return false;
 	}
-	const FPhysicsBodyRecord& Record0 = *Body0->Record;
-	const FPhysicsBodyRecord& Record1 = *Body1->Record;
-	if (Record0.Kind != EBodyKind::Dynamic && Record1.Kind != EBodyKind::Dynamic)
+	const uint32 Blocks0 = static_cast<uint32>(Object0->getUserIndex());
+	const uint32 Blocks1 = static_cast<uint32>(Object1->getUserIndex());
+	if (!(Blocks0 & (1u << (Flags1 & TypeMask))) || !(Blocks1 & (1u << (Flags0 & TypeMask))))
 	{
 		return false;
 	}
-	if (!Record0.HasPhysics() || !Record1.HasPhysics() || Record0.PairResponse(Record1) != ECR_Block)
+	// Bodies of one primitive, or of one actor, may not touch: only the records can tell.
+	if (Object0->getUserIndex3() == Object1->getUserIndex3())
 	{
-		return false;
-	}
-	// A kinematic primitive hanging below a simulating one of the same actor follows it, it does not push it.
-	const UPrimitiveComponent* Component0 = Record0.Component;
-	const UPrimitiveComponent* Component1 = Record1.Component;
-	if (Component0->GetOwner() == Component1->GetOwner() && (Component0->IsAttachedTo(Component1) || Component1->IsAttachedTo(Component0)))
-	{
-		return false;
+		return RecordsMakeContacts(Object0, Object1);
 	}
 	return true;
+}
+
+void FPhysSceneImpl::WriteFilterWords(const FPhysicsBodyRecord& Record, btCollisionObject& Object)
+{
+	uint32 Blocks = 0;
+	for (int32 Channel = 0; Channel < 32; ++Channel)
+	{
+		if (Record.Responses.GetResponse(static_cast<ECollisionChannel>(Channel)) == ECR_Block)
+		{
+			Blocks |= 1u << Channel;
+		}
+	}
+	// Equal owners are all that matters here, so the low half of the owner's address is enough.
+	const AActor* Owner = Record.Component ? Record.Component->GetOwner() : nullptr;
+	Object.setUserIndex(static_cast<int32>(Blocks));
+	Object.setUserIndex2((static_cast<int32>(Record.ObjectType) & TypeMask) | (Record.Kind == EBodyKind::Dynamic ? DynamicFlag : 0) | (Record.HasPhysics() ? PhysicsFlag : 0));
+	Object.setUserIndex3(static_cast<int32>(static_cast<uint32>(reinterpret_cast<uintptr_t>(Owner))));
+	if (btBroadphaseProxy* Proxy = Object.getBroadphaseHandle())
+	{
+		Proxy->m_collisionFilterGroup = QueryGroupOf(Record);
+		Proxy->m_collisionFilterMask = QueryMaskOf(Record);
+	}
 }
 
 // Building and removing
@@ -101,9 +157,21 @@ bool FPhysSceneImpl::CanOverlapAnything(const FPhysicsBodyRecord& Record) const
 	return (Record.OverlapChannels & QueryTypesPresent) != 0 || OverlapAnswersTo[static_cast<int32>(Record.ObjectType) & 31] > 0;
 }
 
+int32 FPhysSceneImpl::QueryGroupOf(const FPhysicsBodyRecord& Record)
+{
+	return Record.HasQuery() ? static_cast<int32>(1u << (static_cast<uint32>(Record.ObjectType) & 31u)) : 0;
+}
+
+int32 FPhysSceneImpl::QueryMaskOf(const FPhysicsBodyRecord& Record)
+{
+	return Record.HasQuery() ? static_cast<int32>(Record.OverlapChannels) : 0;
+}
+
 void FPhysSceneImpl::AddBodyToWorld(FPhysicsBodyRecord& Record, FPhysicsBody& Body)
 {
-	DynamicsWorld.addRigidBody(Body.Rigid.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+	// Adding finds the body's pairs at once, so the filter's words come first.
+	WriteFilterWords(Record, *Body.Rigid);
+	DynamicsWorld.addRigidBody(Body.Rigid.get(), QueryGroupOf(Record), QueryMaskOf(Record));
 	if (Record.Kind == EBodyKind::Dynamic)
 	{
 		Body.Rigid->activate(true);
@@ -123,7 +191,7 @@ void FPhysSceneImpl::AddPrimitive(UPrimitiveComponent* Component)
 	{
 		return;
 	}
-	auto Record = std::make_unique<FPhysicsBodyRecord>();
+	FPhysicsBodyRecord* Record = MakeRecord();
 	Record->Component = Component;
 	Record->Serial = NextSerial++;
 	Record->Kind = KindFor(Component);
@@ -140,15 +208,16 @@ void FPhysSceneImpl::AddPrimitive(UPrimitiveComponent* Component)
 	const bool bRagdoll = Record->Kind == EBodyKind::Dynamic && AddRagdoll(*Record);
 	if (!bRagdoll)
 	{
-		auto Body = std::make_unique<FPhysicsBody>();
-		Body->Record = Record.get();
+		FBodyPtr Body = MakeBody();
+		Body->Record = Record;
 		Body->Index = 0;
 		if (!BuildShape(*Record, *Body, Geom, Record->Kind != EBodyKind::Dynamic))
 		{
+			FreeRecord(Record);
 			return;
 		}
 		btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, Body->Shape, btVector3(0, 0, 0));
-		Body->Rigid = std::make_unique<btRigidBody>(Info);
+		Body->Rigid = MakeRigid(Info);
 		btRigidBody& Rigid = *Body->Rigid;
 		Rigid.setUserPointer(Body.get());
 		Rigid.setWorldTransform(ToBt(ComponentTransform));
@@ -169,16 +238,16 @@ void FPhysSceneImpl::AddPrimitive(UPrimitiveComponent* Component)
 		AddBodyToWorld(*Record, *Body);
 		Record->Bodies.Add(std::move(Body));
 	}
-	Component->PhysicsRecord = Record.get();
+	Component->PhysicsRecord = Record;
 	if (Record->HasQuery())
 	{
 		TallyOverlaps(*Record, 1);
 	}
 	if (Record->Kind == EBodyKind::Dynamic)
 	{
-		DynamicRecords.Add(Record.get());
+		DynamicRecords.Add(Record);
 	}
-	Records.Add(Record.release());
+	Records.Add(Record);
 	RebuildJointsOf(Component);
 }
 
@@ -191,7 +260,7 @@ void FPhysSceneImpl::RemovePrimitive(UPrimitiveComponent* Component)
 	}
 	DetachJointsOf(Component);
 	RemoveRagdollJoints(*Record);
-	for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+	for (FBodyPtr& Body : Record->Bodies)
 	{
 		DynamicsWorld.removeRigidBody(Body->Rigid.get());
 	}
@@ -211,7 +280,7 @@ void FPhysSceneImpl::RemovePrimitive(UPrimitiveComponent* Component)
 	Records.Remove(Record);
 	DynamicRecords.Remove(Record);
 	Component->PhysicsRecord = nullptr;
-	delete Record;
+	FreeRecord(Record);
 }
 
 void FPhysSceneImpl::RecreatePrimitive(UPrimitiveComponent* Component)
@@ -259,7 +328,7 @@ void FPhysSceneImpl::MovePrimitive(UPrimitiveComponent* Component, ETeleportType
 	const btTransform Pose = ToBt(ComponentTransform);
 	Record->LastWritten = ComponentTransform;
 	const bool bCarryIntoStep = Teleport == ETeleportType::None && World && World->HasBegunPlay();
-	for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+	for (FBodyPtr& Body : Record->Bodies)
 	{
 		btRigidBody& Rigid = *Body->Rigid;
 		switch (Record->Kind)
@@ -330,8 +399,12 @@ void FPhysSceneImpl::CollisionChanged(UPrimitiveComponent* Component)
 	ReadCollision(*Record);
 	if (OldType != Record->ObjectType || OldResponses != Record->Responses)
 	{
+		for (FBodyPtr& Body : Record->Bodies)
+		{
+			WriteFilterWords(*Record, *Body->Rigid);
+		}
 		// Pairs were filtered with the old settings: filter them again.
-		for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+		for (FBodyPtr& Body : Record->Bodies)
 		{
 			DynamicsWorld.refreshBroadphaseProxy(Body->Rigid.get());
 		}
@@ -402,7 +475,7 @@ void FPhysSceneImpl::UpdateBodySettings(UPrimitiveComponent* Component)
 	{
 		return;
 	}
-	for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+	for (FBodyPtr& Body : Record->Bodies)
 	{
 		ApplyBodySettings(*Record, *Body);
 	}
@@ -416,7 +489,7 @@ float FPhysSceneImpl::GetMass(const UPrimitiveComponent* Component) const
 		return 0.f;
 	}
 	float Mass = 0.f;
-	for (const std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+	for (const FBodyPtr& Body : Record->Bodies)
 	{
 		Mass += Record->Kind == EBodyKind::Dynamic ? Body->Mass : ComputeMass(Component, *Body);
 	}
@@ -442,7 +515,7 @@ void FPhysSceneImpl::ChangeBodies(UPrimitiveComponent* Component, int32 BodyInde
 	{
 		return;
 	}
-	for (std::unique_ptr<FPhysicsBody>& Each : Record->Bodies)
+	for (FBodyPtr& Each : Record->Bodies)
 	{
 		if (BodyIndex >= 0 && Each->Index != BodyIndex && Record->Bodies.Num() != 1)
 		{
@@ -523,7 +596,7 @@ void FPhysSceneImpl::Wake(UPrimitiveComponent* Component, int32 BodyIndex)
 	{
 		return;
 	}
-	for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+	for (FBodyPtr& Body : Record->Bodies)
 	{
 		if (BodyIndex < 0 || Body->Index == BodyIndex || Record->Bodies.Num() == 1)
 		{
@@ -539,7 +612,7 @@ void FPhysSceneImpl::Sleep(UPrimitiveComponent* Component, int32 BodyIndex)
 	{
 		return;
 	}
-	for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+	for (FBodyPtr& Body : Record->Bodies)
 	{
 		if (BodyIndex < 0 || Body->Index == BodyIndex || Record->Bodies.Num() == 1)
 		{
@@ -565,7 +638,7 @@ int32 FPhysSceneImpl::FindBodyIndex(const UPrimitiveComponent* Component, FName 
 	}
 	if (!BoneName.IsNone())
 	{
-		for (const std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+		for (const FBodyPtr& Body : Record->Bodies)
 		{
 			if (Body->BoneName == BoneName)
 			{
@@ -584,7 +657,7 @@ bool FPhysSceneImpl::GetBroadphaseBounds(const UPrimitiveComponent* Component, F
 		return false;
 	}
 	OutBounds = FBox(ForceInit);
-	for (const std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+	for (const FBodyPtr& Body : Record->Bodies)
 	{
 		btVector3 Min;
 		btVector3 Max;

@@ -27,7 +27,7 @@ bool FPhysSceneImpl::AddRagdoll(FPhysicsBodyRecord& Record)
 		{
 			continue;
 		}
-		auto Body = std::make_unique<FPhysicsBody>();
+		FBodyPtr Body = MakeBody();
 		Body->Record = &Record;
 		Body->Index = Record.Bodies.Num();
 		Body->BoneName = AssetBody.BoneName;
@@ -42,7 +42,7 @@ bool FPhysSceneImpl::AddRagdoll(FPhysicsBodyRecord& Record)
 		btVector3 Inertia(0, 0, 0);
 		Body->Shape->calculateLocalInertia(Body->Mass, Inertia);
 		btRigidBody::btRigidBodyConstructionInfo Info(Body->Mass, nullptr, Body->Shape, Inertia);
-		Body->Rigid = std::make_unique<btRigidBody>(Info);
+		Body->Rigid = MakeRigid(Info);
 		btRigidBody& Rigid = *Body->Rigid;
 		Rigid.setUserPointer(Body.get());
 		Rigid.setWorldTransform(ToBt(Mesh->GetBoneTransform(BoneIndex)));
@@ -80,7 +80,7 @@ bool FPhysSceneImpl::AddRagdoll(FPhysicsBodyRecord& Record)
 	{
 		FPhysicsBody* Parent = nullptr;
 		FPhysicsBody* Child = nullptr;
-		for (std::unique_ptr<FPhysicsBody>& Body : Record.Bodies)
+		for (FBodyPtr& Body : Record.Bodies)
 		{
 			Parent = Body->BoneName == AssetJoint.ParentBone ? Body.get() : Parent;
 			Child = Body->BoneName == AssetJoint.ChildBone ? Body.get() : Child;
@@ -107,7 +107,7 @@ void FPhysSceneImpl::MoveRagdoll(FPhysicsBodyRecord& Record, const FTransform& N
 	Old.SetScale3D(FVector::OneVector);
 	FTransform New = NewComponentTransform;
 	New.SetScale3D(FVector::OneVector);
-	for (std::unique_ptr<FPhysicsBody>& Body : Record.Bodies)
+	for (FBodyPtr& Body : Record.Bodies)
 	{
 		const FTransform World = FromBt(Body->Rigid->getWorldTransform(), FVector::OneVector);
 		const btTransform Moved = ToBt(World.GetRelativeTransform(Old) * New);

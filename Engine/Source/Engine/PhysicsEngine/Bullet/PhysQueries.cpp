@@ -90,8 +90,12 @@ namespace
 		bool needsCollision(btBroadphaseProxy* Proxy) const override
 		{
 			const btCollisionObject* Object = static_cast<const btCollisionObject*>(Proxy->m_clientObject);
+			if (Object == QueryObject || !Respond.MayAnswer(*Proxy))
+			{
+				return false;
+			}
 			const FPhysicsBody* Body = BodyOf(Object);
-			return Object != QueryObject && Body && Respond(*Body) != ECR_Ignore;
+			return Body && Respond(*Body) != ECR_Ignore;
 		}
 
 		btScalar addSingleResult(btManifoldPoint& Point, const btCollisionObjectWrapper* Wrap0, int, int, const btCollisionObjectWrapper* Wrap1, int, int) override
@@ -383,6 +387,7 @@ namespace
 	struct FFilterResponse
 	{
 		const FPhysQueryFilter& Filter;
+		bool MayAnswer(const btBroadphaseProxy&) const { return true; }
 		ECollisionResponse operator()(const FPhysicsBody& Body) const
 		{
 			const FPhysicsBodyRecord& Record = *Body.Record;
@@ -534,7 +539,9 @@ namespace
 		const UPrimitiveComponent* Component;
 		const AActor* Owner;
 		bool bTracksOverlaps;
+		const TArray<FOverlapInfo>* CurrentOverlaps;
 
+		bool MayAnswer(const btBroadphaseProxy&) const { return true; }
 		ECollisionResponse operator()(const FPhysicsBody& Other) const
 		{
 			const FPhysicsBodyRecord& OtherRecord = *Other.Record;
@@ -544,7 +551,7 @@ namespace
 			}
 			const ECollisionResponse Response = Record->PairResponse(OtherRecord);
 			// Touches count only when both sides track overlaps; whether the other does is asked of the hits alone.
-			if (Response == ECR_Ignore || (Response == ECR_Overlap && !bTracksOverlaps))
+			if (Response == ECR_Ignore || (Response == ECR_Overlap && (!bTracksOverlaps || IsCurrentOverlap(OtherRecord.Component))))
 			{
 				return ECR_Ignore;
 			}
@@ -555,10 +562,25 @@ namespace
 			}
 			return Response;
 		}
+
+		bool IsCurrentOverlap(const UPrimitiveComponent* Other) const
+		{
+			if (CurrentOverlaps)
+			{
+				for (const FOverlapInfo& Info : *CurrentOverlaps)
+				{
+					if (Info.Component == Other)
+					{
+						return true;
+					}
+				}
+			}
+			return false;
+		}
 	};
 }
 
-void FPhysSceneImpl::SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits) const
+void FPhysSceneImpl::SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits, const TArray<FOverlapInfo>* CurrentOverlaps) const
 {
 	OutHits.Reset();
 	const FPhysicsBodyRecord* Record = Component ? Component->PhysicsRecord : nullptr;
@@ -566,14 +588,14 @@ void FPhysSceneImpl::SweepComponent(const UPrimitiveComponent* Component, const 
 	{
 		return;
 	}
-	const FSweepResponse Respond{ Record, Component, Component->GetOwner(), Component->CanTrackOverlaps() };
+	const FSweepResponse Respond{ Record, Component, Component->GetOwner(), Component->CanTrackOverlaps(), CurrentOverlaps };
 	const FVector Start = Component->GetComponentLocation();
 	const FVector End = Start + Delta;
 	const btVector3 Move = ToBtPosition(Delta);
 	btCollisionWorld& CollisionWorld = const_cast<btDiscreteDynamicsWorld&>(DynamicsWorld);
 	TArray<FRawHit>& Raw = ScratchRaw;
 	Raw.Reset();
-	for (const std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+	for (const FBodyPtr& Body : Record->Bodies)
 	{
 		const btTransform Pose = Body->Rigid->getWorldTransform();
 		TStartTest<FSweepResponse> StartTest(CollisionWorld, *Body->Rigid, Respond, ScratchStart);
@@ -635,6 +657,13 @@ namespace
 	struct FOverlapResponse
 	{
 		const FPhysicsBodyRecord* Record;
+		uint32 TypeBit;
+
+		/** An Overlap pair needs one side to answer the other's object type with Overlap (see the proxies' bits). */
+		bool MayAnswer(const btBroadphaseProxy& Proxy) const
+		{
+			return (Record->OverlapChannels & static_cast<uint32>(Proxy.m_collisionFilterGroup)) != 0 || (static_cast<uint32>(Proxy.m_collisionFilterMask) & TypeBit) != 0;
+		}
 		ECollisionResponse operator()(const FPhysicsBody& Other) const
 		{
 			const FPhysicsBodyRecord& OtherRecord = *Other.Record;
@@ -651,11 +680,11 @@ void FPhysSceneImpl::FindComponentOverlaps(const UPrimitiveComponent* Component,
 	{
 		return;
 	}
-	const FOverlapResponse Respond{ Record };
+	const FOverlapResponse Respond{ Record, static_cast<uint32>(FPhysSceneImpl::QueryGroupOf(*Record)) };
 	btCollisionWorld& CollisionWorld = const_cast<btDiscreteDynamicsWorld&>(DynamicsWorld);
 	TArray<FRawHit>& Found = ScratchRaw;
 	Found.Reset();
-	for (const std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+	for (const FBodyPtr& Body : Record->Bodies)
 	{
 		TContactCallback<FOverlapResponse> Callback(Respond, Body->Rigid.get(), true, ScratchStart);
 		CollisionWorld.contactTest(Body->Rigid.get(), Callback);
@@ -682,6 +711,7 @@ namespace
 	{
 		const FPhysicsBodyRecord& Probe;
 		const AActor* IgnoreActor;
+		bool MayAnswer(const btBroadphaseProxy&) const { return true; }
 		ECollisionResponse operator()(const FPhysicsBody& Other) const
 		{
 			const FPhysicsBodyRecord& OtherRecord = *Other.Record;

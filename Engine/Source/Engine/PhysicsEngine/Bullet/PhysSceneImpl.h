@@ -14,7 +14,10 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
+#include <algorithm>
 #include <memory>
+#include <new>
+#include <vector>
 
 class UPhysicsHandleComponent;
 class UPrimitiveComponent;
@@ -33,6 +36,99 @@ namespace PhysTuning
 	constexpr float ContactTolerance = 0.001f;
 }
 
+/**
+ * Fixed-size slots in chunks, reused once freed: the scene's Bullet bodies and small shapes lie together in memory,
+ * in the order they were made, as Bullet's loops walk them, rather than among everything else a spawn allocates.
+ */
+template <size_t SlotSize>
+class TPhysSlab
+{
+public:
+	TPhysSlab() = default;
+	TPhysSlab(const TPhysSlab&) = delete;
+	TPhysSlab& operator=(const TPhysSlab&) = delete;
+
+	void* Allocate()
+	{
+		if (FreeSlot)
+		{
+			void* Slot = FreeSlot;
+			FreeSlot = *static_cast<void**>(Slot);
+			return Slot;
+		}
+		if (Chunks.empty() || UsedInLastChunk == SlotsPerChunk)
+		{
+			Chunks.push_back(std::make_unique<FChunk>());
+			UsedInLastChunk = 0;
+		}
+		return Chunks.back()->Slots[UsedInLastChunk++].Bytes;
+	}
+	void Release(void* Slot)
+	{
+		*static_cast<void**>(Slot) = FreeSlot;
+		FreeSlot = Slot;
+	}
+
+private:
+	static constexpr size_t SlotsPerChunk = 64;
+	struct alignas(16) FSlot
+	{
+		unsigned char Bytes[SlotSize];
+	};
+	struct FChunk
+	{
+		FSlot Slots[SlotsPerChunk];
+	};
+	std::vector<std::unique_ptr<FChunk>> Chunks;
+	size_t UsedInLastChunk = 0;
+	void* FreeSlot = nullptr;
+};
+
+using FRigidSlab = TPhysSlab<sizeof(btRigidBody)>;
+/** Spheres, boxes and capsules: the shapes most bodies have. */
+constexpr size_t SmallShapeSize = std::max({ sizeof(btSphereShape), sizeof(btBoxShape), sizeof(btCapsuleShapeZ) });
+using FShapeSlab = TPhysSlab<SmallShapeSize>;
+
+/** Gives a slab's body back to its slab. */
+struct FRigidDeleter
+{
+	FRigidSlab* Slab = nullptr;
+	void operator()(btRigidBody* Rigid) const
+	{
+		Rigid->~btRigidBody();
+		Slab->Release(Rigid);
+	}
+};
+using FRigidPtr = std::unique_ptr<btRigidBody, FRigidDeleter>;
+
+/** Gives a slab's shape back to its slab; other shapes are deleted. */
+struct FShapeDeleter
+{
+	FShapeSlab* Slab = nullptr;
+	void operator()(btCollisionShape* Shape) const
+	{
+		if (Slab)
+		{
+			Shape->~btCollisionShape();
+			Slab->Release(Shape);
+		}
+		else
+		{
+			delete Shape;
+		}
+	}
+};
+using FShapePtr = std::unique_ptr<btCollisionShape, FShapeDeleter>;
+
+struct FPhysicsBody;
+/** Gives a body back to the scene's slab of bodies. */
+struct FBodyDeleter
+{
+	void* Slab = nullptr;
+	void operator()(FPhysicsBody* Body) const;
+};
+using FBodyPtr = std::unique_ptr<FPhysicsBody, FBodyDeleter>;
+
 enum class EBodyKind : uint8
 {
 	Static,
@@ -46,7 +142,7 @@ struct FPhysicsBody
 	FPhysicsBodyRecord* Record = nullptr;
 	int32 Index = 0;
 	FName BoneName;
-	std::unique_ptr<btRigidBody> Rigid;
+	FRigidPtr Rigid;
 	btCollisionShape* Shape = nullptr;
 	/** The convex parts with their place in the body, for sweeps. */
 	TArray<TPair<btConvexShape*, btTransform>> ConvexParts;
@@ -64,9 +160,6 @@ struct FPhysicsBody
 	/** A kinematic body moved since the last step moves from this pose over the next step. */
 	bool bHasKinematicFrom = false;
 	btTransform KinematicFrom;
-	/** The step whose contact list FirstTouch indexes, and the first touch with this body first in its pair. */
-	uint64 TouchStep = 0;
-	int32 FirstTouch = INDEX_NONE;
 };
 
 /** A primitive's bodies and the collision settings the filters read. */
@@ -82,8 +175,8 @@ struct FPhysicsBodyRecord
 	/** Bit per channel this primitive answers with Overlap. */
 	uint32 OverlapChannels = 0;
 	FVector BuiltScale = FVector::OneVector;
-	TArray<std::unique_ptr<FPhysicsBody>> Bodies;
-	TArray<std::unique_ptr<btCollisionShape>> Shapes;
+	TArray<FBodyPtr> Bodies;
+	TArray<FShapePtr> Shapes;
 	TArray<std::unique_ptr<btTriangleMesh>> Meshes;
 	/** The pose last given to or taken from the component. */
 	FTransform LastWritten;
@@ -92,6 +185,11 @@ struct FPhysicsBodyRecord
 	bool bLastWrittenPoseValid = false;
 	/** True while the record counts in the scene's overlap tallies. */
 	bool bCountedForOverlaps = false;
+	/** The angular speed limit of the running step, radians per second (0: none), read from the body instance. */
+	float MaxAngularSpeed = 0.f;
+	/** Whether the primitive wants physics hits, as read in the hit dispatch of that number. */
+	bool bNotifiesHits = false;
+	uint64 NotifyReadInDispatch = 0;
 
 	// Ragdolls: one body per physics-asset body, joined at the child bones
 	bool bRagdoll = false;
@@ -196,6 +294,27 @@ public:
 
 	UWorld* const World;
 
+	/** Where records, bodies and small shapes live; declared first, so they outlive everything made in them. */
+	TPhysSlab<sizeof(FPhysicsBodyRecord)> RecordSlab;
+	TPhysSlab<sizeof(FPhysicsBody)> BodySlab;
+	FRigidSlab RigidSlab;
+	mutable FShapeSlab ShapeSlab;
+	FPhysicsBodyRecord* MakeRecord() { return new (RecordSlab.Allocate()) FPhysicsBodyRecord(); }
+	void FreeRecord(FPhysicsBodyRecord* Record)
+	{
+		Record->~FPhysicsBodyRecord();
+		RecordSlab.Release(Record);
+	}
+	FBodyPtr MakeBody() { return FBodyPtr(new (BodySlab.Allocate()) FPhysicsBody(), FBodyDeleter{ &BodySlab }); }
+	FRigidPtr MakeRigid(const btRigidBody::btRigidBodyConstructionInfo& Info);
+	/** A sphere, box or capsule in the shape slab. */
+	template <typename ShapeType, typename... ArgTypes>
+	FShapePtr MakeSmallShape(ArgTypes&&... Args) const
+	{
+		static_assert(sizeof(ShapeType) <= SmallShapeSize && alignof(ShapeType) <= 16, "a small shape");
+		return FShapePtr(new (ShapeSlab.Allocate()) ShapeType(std::forward<ArgTypes>(Args)...), FShapeDeleter{ &ShapeSlab });
+	}
+
 	// Bullet
 	btDefaultCollisionConfiguration Configuration;
 	btCollisionDispatcher Dispatcher{ &Configuration };
@@ -250,6 +369,16 @@ public:
 	/** False when no primitive of the scene could make an overlap pair with the record. */
 	bool CanOverlapAnything(const FPhysicsBodyRecord& Record) const;
 	void AddBodyToWorld(FPhysicsBodyRecord& Record, FPhysicsBody& Body);
+	/**
+	 * What the filters read from Bullet's own objects, so they decide most candidates without the records: the
+	 * proxy of each body carries, as group, its object type's bit when it answers queries, and as mask its Overlap
+	 * channels (for overlap queries; the pair filter decides contacts, so Bullet's own use of them does not apply);
+	 * the body's user indices carry its Block channels, its object type with the dynamic and physics flags, and its
+	 * owner (for the pair filter).
+	 */
+	static int32 QueryGroupOf(const FPhysicsBodyRecord& Record);
+	static int32 QueryMaskOf(const FPhysicsBodyRecord& Record);
+	static void WriteFilterWords(const FPhysicsBodyRecord& Record, btCollisionObject& Object);
 
 	// Shapes (PhysShapes.cpp)
 	/** Builds a body's shape from scaled geometry; false when nothing usable remains. */
@@ -309,12 +438,20 @@ public:
 		/** First contact: normal on body 1 toward body 0, and the points on each body. */
 		btVector3 Normal;
 		btVector3 Points[2];
-		/** The next touch whose first body is the same. */
-		int32 NextOfFirst = INDEX_NONE;
 	};
 	TArray<FContactTouch> Touches;
-	/** Steps run so far; tags the bodies' touch lists. */
+	/** Where this step's touch of a pair is: open addressing on the two bodies, slots of older steps count as free. */
+	struct FTouchSlot
+	{
+		const FPhysicsBody* Bodies[2] = { nullptr, nullptr };
+		int32 Touch = INDEX_NONE;
+		uint64 Step = 0;
+	};
+	TArray<FTouchSlot> TouchSlots;
+	/** Steps run so far; tags the touch slots. */
 	uint64 StepCount = 0;
+	/** The touch of a pair in this step, made when it has none yet. */
+	FContactTouch& FindOrAddTouch(FPhysicsBody* First, FPhysicsBody* Second, bool& bOutAdded);
 
 	/** A physics hit as dispatched: the body, the other side, what it received, and its place in dispatch order. */
 	struct FHitEvent
@@ -327,6 +464,7 @@ public:
 	};
 	TArray<FHitEvent> HitEvents;
 	TArray<int32> HitOrder;
+	uint64 DispatchCount = 0;
 
 	/** A component's new pose after the step, and for ragdolls its bones' poses. */
 	struct FWriteBack
@@ -342,7 +480,7 @@ public:
 	// Queries (PhysQueries.cpp)
 	bool Trace(const FVector& Start, const FVector& End, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysQueryFilter& Filter, bool bMulti, TArray<FHitResult>& OutHits) const;
 	bool Overlap(const FVector& Position, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysQueryFilter& Filter, TArray<FOverlapResult>& OutOverlaps) const;
-	void SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits) const;
+	void SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits, const TArray<FOverlapInfo>* CurrentOverlaps) const;
 	void FindComponentOverlaps(const UPrimitiveComponent* Component, TArray<FOverlapInfo>& OutOverlaps) const;
 	bool IsEncroaching(const FKAggregateGeom& ScaledGeom, const FTransform& Pose, ECollisionChannel ObjectType, const FCollisionResponseContainer& Responses, const AActor* IgnoreActor) const;
 
@@ -352,3 +490,9 @@ public:
 	mutable TArray<FRawHit> ScratchRaw;
 	mutable TArray<FHitResult> ScratchHits;
 };
+
+inline void FBodyDeleter::operator()(FPhysicsBody* Body) const
+{
+	Body->~FPhysicsBody();
+	static_cast<TPhysSlab<sizeof(FPhysicsBody)>*>(Slab)->Release(Body);
+}

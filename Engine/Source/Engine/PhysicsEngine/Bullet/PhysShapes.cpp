@@ -67,31 +67,31 @@ bool FPhysSceneImpl::BuildShape(FPhysicsBodyRecord& Record, FPhysicsBody& Body, 
 {
 	TArray<TPair<btCollisionShape*, btTransform>> Parts;
 	float Volume = 0.f;
-	auto Keep = [&Record](std::unique_ptr<btCollisionShape> Shape) {
+	auto Keep = [&Record](FShapePtr Shape) {
 		btCollisionShape* Raw = Shape.get();
 		Record.Shapes.Add(std::move(Shape));
 		return Raw;
 	};
+	const auto OnHeap = [](btCollisionShape* Shape) { return FShapePtr(Shape, FShapeDeleter{}); };
 	for (const FKSphereElem& Sphere : Geom.SphereElems)
 	{
 		const float Radius = FMath::Max(ToBtLength(Sphere.Radius), MinShapeSize);
-		btCollisionShape* Shape = Keep(std::make_unique<btSphereShape>(Radius));
+		btCollisionShape* Shape = Keep(MakeSmallShape<btSphereShape>(Radius));
 		Parts.Add({ Shape, btTransform(btQuaternion::getIdentity(), ToBtPosition(Sphere.Center)) });
 		Volume += 4.f / 3.f * PI * FMath::Pow(Sphere.Radius, 3.f);
 	}
 	for (const FKBoxElem& Box : Geom.BoxElems)
 	{
 		const btVector3 Half = BoxHalfExtents(0.5f * Box.X, 0.5f * Box.Y, 0.5f * Box.Z);
-		auto BoxShape = std::make_unique<btBoxShape>(Half);
-		BoxShape->setMargin(BoxMargin(Half));
-		btCollisionShape* Shape = Keep(std::move(BoxShape));
+		btCollisionShape* Shape = Keep(MakeSmallShape<btBoxShape>(Half));
+		Shape->setMargin(BoxMargin(Half));
 		Parts.Add({ Shape, btTransform(ToBt(Box.Rotation.Quaternion()), ToBtPosition(Box.Center)) });
 		Volume += Box.X * Box.Y * Box.Z;
 	}
 	for (const FKSphylElem& Sphyl : Geom.SphylElems)
 	{
 		const float Radius = FMath::Max(ToBtLength(Sphyl.Radius), MinShapeSize);
-		btCollisionShape* Shape = Keep(std::make_unique<btCapsuleShapeZ>(Radius, ToBtLength(FMath::Max(0.f, Sphyl.Length))));
+		btCollisionShape* Shape = Keep(MakeSmallShape<btCapsuleShapeZ>(Radius, ToBtLength(FMath::Max(0.f, Sphyl.Length))));
 		Parts.Add({ Shape, btTransform(ToBt(Sphyl.Rotation.Quaternion()), ToBtPosition(Sphyl.Center)) });
 		Volume += PI * Sphyl.Radius * Sphyl.Radius * FMath::Max(0.f, Sphyl.Length) + 4.f / 3.f * PI * FMath::Pow(Sphyl.Radius, 3.f);
 	}
@@ -101,14 +101,15 @@ bool FPhysSceneImpl::BuildShape(FPhysicsBodyRecord& Record, FPhysicsBody& Body, 
 		{
 			continue;
 		}
-		auto Hull = std::make_unique<btConvexHullShape>();
+		btConvexHullShape* Hull = new btConvexHullShape();
+		Keep(OnHeap(Hull));
 		for (const FVector& Point : Convex.VertexData)
 		{
 			Hull->addPoint(ToBtPosition(Point), false);
 		}
 		Hull->recalcLocalAabb();
 		Hull->setMargin(0.001f);
-		btCollisionShape* Shape = Keep(std::move(Hull));
+		btCollisionShape* Shape = Hull;
 		Parts.Add({ Shape, btTransform::getIdentity() });
 		Volume += ConvexVolume(Convex.VertexData);
 	}
@@ -136,10 +137,11 @@ bool FPhysSceneImpl::BuildShape(FPhysicsBodyRecord& Record, FPhysicsBody& Body, 
 			{
 				continue;
 			}
-			auto Shape = std::make_unique<btBvhTriangleMeshShape>(Mesh.get(), true);
+			btBvhTriangleMeshShape* Shape = new btBvhTriangleMeshShape(Mesh.get(), true);
+			Keep(OnHeap(Shape));
 			Shape->setMargin(0.001f);
 			Record.Meshes.Add(std::move(Mesh));
-			Parts.Add({ Keep(std::move(Shape)), btTransform::getIdentity() });
+			Parts.Add({ Shape, btTransform::getIdentity() });
 		}
 	}
 	if (Parts.Num() == 0)
@@ -160,12 +162,13 @@ bool FPhysSceneImpl::BuildShape(FPhysicsBodyRecord& Record, FPhysicsBody& Body, 
 	}
 	else
 	{
-		auto Compound = std::make_unique<btCompoundShape>(false, Parts.Num());
+		btCompoundShape* Compound = new btCompoundShape(false, Parts.Num());
+		Keep(OnHeap(Compound));
 		for (const TPair<btCollisionShape*, btTransform>& Part : Parts)
 		{
 			Compound->addChildShape(Part.Value, Part.Key);
 		}
-		Body.Shape = Keep(std::move(Compound));
+		Body.Shape = Compound;
 	}
 	// Bullet's default ray cast stops a centimetre short of polyhedra and capsules, or misses them when the ray ends
 	// that close: boxes are met exactly instead, spheres need nothing, everything else takes the GJK cast.

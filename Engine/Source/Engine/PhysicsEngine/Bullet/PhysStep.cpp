@@ -79,7 +79,7 @@ FPhysSceneImpl::~FPhysSceneImpl()
 	for (FPhysicsBodyRecord* Record : Records)
 	{
 		RemoveRagdollJoints(*Record);
-		for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+		for (FBodyPtr& Body : Record->Bodies)
 		{
 			DynamicsWorld.removeRigidBody(Body->Rigid.get());
 		}
@@ -87,8 +87,13 @@ FPhysSceneImpl::~FPhysSceneImpl()
 		{
 			Record->Component->PhysicsRecord = nullptr;
 		}
-		delete Record;
+		FreeRecord(Record);
 	}
+}
+
+FRigidPtr FPhysSceneImpl::MakeRigid(const btRigidBody::btRigidBodyConstructionInfo& Info)
+{
+	return FRigidPtr(new (RigidSlab.Allocate()) btRigidBody(Info), FRigidDeleter{ &RigidSlab });
 }
 
 // The step
@@ -106,6 +111,11 @@ void FPhysSceneImpl::Step(float DeltaSeconds)
 	const int32 Substeps = FMath::Max(1, FMath::CeilToInt(StepTime * Settings.SubstepRate - 1.e-4f));
 	const float SubstepTime = StepTime / float(Substeps);
 	UpdateGravity();
+	// The limits as content has them now; nothing changes them during the step.
+	for (FPhysicsBodyRecord* Record : DynamicRecords)
+	{
+		Record->MaxAngularSpeed = FMath::DegreesToRadians(Record->Component->BodyInstance.MaxAngularVelocity);
+	}
 
 	// Kinematic bodies moved since the last step travel from where they were to where they are now.
 	KinematicTargets.Reset();
@@ -175,7 +185,7 @@ void FPhysSceneImpl::UpdateGravity()
 	DynamicsWorld.setGravity(btVector3(0, 0, GravityZ));
 	for (FPhysicsBodyRecord* Record : DynamicRecords)
 	{
-		for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+		for (FBodyPtr& Body : Record->Bodies)
 		{
 			if (!(Body->Rigid->getFlags() & BT_DISABLE_WORLD_GRAVITY))
 			{
@@ -221,20 +231,14 @@ void FPhysSceneImpl::ClampAngularVelocities()
 {
 	for (FPhysicsBodyRecord* Record : DynamicRecords)
 	{
-		for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+		const float MaxRadians = Record->MaxAngularSpeed;
+		if (MaxRadians <= 0.f)
+		{
+			continue;
+		}
+		for (FBodyPtr& Body : Record->Bodies)
 		{
 			const btVector3 Angular = Body->Rigid->getAngularVelocity();
-			const float SpeedSquared = float(Angular.length2());
-			if (SpeedSquared <= 0.f)
-			{
-				continue;
-			}
-			// The limit is read as it is now: content may change it on the body instance at any time.
-			const float MaxRadians = FMath::DegreesToRadians(Record->Component->BodyInstance.MaxAngularVelocity);
-			if (MaxRadians <= 0.f)
-			{
-				break;
-			}
 			const float Speed = float(Angular.length());
 			if (Speed > MaxRadians)
 			{
@@ -278,28 +282,62 @@ void FPhysSceneImpl::GatherContacts()
 		const bool bSwap = Body1->Record->Serial < Body0->Record->Serial || (Body1->Record == Body0->Record && Body1->Index < Body0->Index);
 		FPhysicsBody* First = bSwap ? Body1 : Body0;
 		FPhysicsBody* Second = bSwap ? Body0 : Body1;
-		// The pairs of this step with this first body are chained from it.
-		const int32 Chain = First->TouchStep == StepCount ? First->FirstTouch : INDEX_NONE;
-		int32 Index = Chain;
-		while (Index != INDEX_NONE && Touches[Index].Bodies[1] != Second)
+		bool bAdded = false;
+		FContactTouch& Touch = FindOrAddTouch(First, Second, bAdded);
+		if (bAdded)
 		{
-			Index = Touches[Index].NextOfFirst;
-		}
-		if (Index == INDEX_NONE)
-		{
-			FContactTouch& Touch = Touches[Touches.AddDefaulted()];
-			Touch.Bodies[0] = First;
-			Touch.Bodies[1] = Second;
 			const btManifoldPoint& Point = Manifold->getContactPoint(FirstPoint);
 			Touch.Normal = bSwap ? -Point.m_normalWorldOnB : Point.m_normalWorldOnB;
 			Touch.Points[0] = bSwap ? Point.m_positionWorldOnA : Point.m_positionWorldOnB;
 			Touch.Points[1] = bSwap ? Point.m_positionWorldOnB : Point.m_positionWorldOnA;
-			Touch.NextOfFirst = Chain;
-			Index = Touches.Num() - 1;
-			First->TouchStep = StepCount;
-			First->FirstTouch = Index;
 		}
-		Touches[Index].Impulse += Impulse;
+		Touch.Impulse += Impulse;
+	}
+}
+
+FPhysSceneImpl::FContactTouch& FPhysSceneImpl::FindOrAddTouch(FPhysicsBody* First, FPhysicsBody* Second, bool& bOutAdded)
+{
+	const auto Hash = [](const FPhysicsBody* A, const FPhysicsBody* B) {
+		uint64 H = uint64(reinterpret_cast<uintptr_t>(A)) * 0x9E3779B97F4A7C15ull ^ uint64(reinterpret_cast<uintptr_t>(B)) * 0xC2B2AE3D27D4EB4Full;
+		return H ^ (H >> 29);
+	};
+	// At most half full; a table that grows takes this step's touches again.
+	if ((Touches.Num() + 1) * 2 > TouchSlots.Num())
+	{
+		const int32 Size = FMath::Max(64, TouchSlots.Num() * 2);
+		TouchSlots.Reset();
+		TouchSlots.SetNum(Size);
+		const uint64 Mask = uint64(TouchSlots.Num() - 1);
+		for (int32 Index = 0; Index < Touches.Num(); ++Index)
+		{
+			uint64 Slot = Hash(Touches[Index].Bodies[0], Touches[Index].Bodies[1]) & Mask;
+			while (TouchSlots[int32(Slot)].Step == StepCount)
+			{
+				Slot = (Slot + 1) & Mask;
+			}
+			TouchSlots[int32(Slot)] = { { Touches[Index].Bodies[0], Touches[Index].Bodies[1] }, Index, StepCount };
+		}
+	}
+	const uint64 Mask = uint64(TouchSlots.Num() - 1);
+	uint64 Slot = Hash(First, Second) & Mask;
+	for (;;)
+	{
+		FTouchSlot& Entry = TouchSlots[int32(Slot)];
+		if (Entry.Step != StepCount)
+		{
+			Entry = { { First, Second }, Touches.Num(), StepCount };
+			FContactTouch& Touch = Touches[Touches.AddDefaulted()];
+			Touch.Bodies[0] = First;
+			Touch.Bodies[1] = Second;
+			bOutAdded = true;
+			return Touch;
+		}
+		if (Entry.Bodies[0] == First && Entry.Bodies[1] == Second)
+		{
+			bOutAdded = false;
+			return Touches[Entry.Touch];
+		}
+		Slot = (Slot + 1) & Mask;
 	}
 }
 
@@ -372,6 +410,16 @@ void FPhysSceneImpl::WriteBack()
 void FPhysSceneImpl::DispatchHits()
 {
 	HitEvents.Reset();
+	// A primitive is in several pairs: its switch is read once per dispatch.
+	++DispatchCount;
+	const auto WantsHits = [this](FPhysicsBodyRecord& Record) {
+		if (Record.NotifyReadInDispatch != DispatchCount)
+		{
+			Record.NotifyReadInDispatch = DispatchCount;
+			Record.bNotifiesHits = Record.Component->BodyInstance.bNotifyRigidBodyCollision;
+		}
+		return Record.bNotifiesHits;
+	};
 	for (const FContactTouch& Touch : Touches)
 	{
 		if (!Touch.Bodies[0] || !Touch.Bodies[1])
@@ -382,7 +430,7 @@ void FPhysSceneImpl::DispatchHits()
 		{
 			const FPhysicsBody* Self = Touch.Bodies[Side];
 			const FPhysicsBody* Other = Touch.Bodies[1 - Side];
-			if (!Self->Record->Component->BodyInstance.bNotifyRigidBodyCollision)
+			if (!WantsHits(*Self->Record))
 			{
 				continue;
 			}
@@ -444,7 +492,7 @@ uint64 FPhysSceneImpl::HashState() const
 	for (const FPhysicsBodyRecord* Record : Records)
 	{
 		Hash = HashMix(Hash, &Record->Serial, sizeof(Record->Serial));
-		for (const std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
+		for (const FBodyPtr& Body : Record->Bodies)
 		{
 			const btTransform& Pose = Body->Rigid->getWorldTransform();
 			const btQuaternion Rotation = Pose.getRotation();
