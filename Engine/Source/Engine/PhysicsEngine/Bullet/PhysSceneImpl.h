@@ -39,15 +39,16 @@ namespace PhysTuning
 /**
  * Fixed-size slots in chunks, reused once freed: the scene's Bullet bodies and small shapes lie together in memory,
  * in the order they were made, as Bullet's loops walk them, rather than among everything else a spawn allocates.
+ * Only a new chunk allocates, so a scene that has grown to its size allocates nothing more.
  */
-template <size_t SlotSize>
-class TPhysSlab
+class FPhysSlab
 {
 public:
-	TPhysSlab() = default;
-	TPhysSlab(const TPhysSlab&) = delete;
-	TPhysSlab& operator=(const TPhysSlab&) = delete;
+	explicit FPhysSlab(size_t InSlotSize) : SlotSize((InSlotSize + 15) & ~size_t(15)) {}
+	FPhysSlab(const FPhysSlab&) = delete;
+	FPhysSlab& operator=(const FPhysSlab&) = delete;
 
+	size_t GetSlotSize() const { return SlotSize; }
 	void* Allocate()
 	{
 		if (FreeSlot)
@@ -58,10 +59,10 @@ public:
 		}
 		if (Chunks.empty() || UsedInLastChunk == SlotsPerChunk)
 		{
-			Chunks.push_back(std::make_unique<FChunk>());
+			Chunks.push_back(std::unique_ptr<FChunkStorage[]>(new FChunkStorage[(SlotSize * SlotsPerChunk) / sizeof(FChunkStorage)]));
 			UsedInLastChunk = 0;
 		}
-		return Chunks.back()->Slots[UsedInLastChunk++].Bytes;
+		return reinterpret_cast<unsigned char*>(Chunks.back().get()) + SlotSize * UsedInLastChunk++;
 	}
 	void Release(void* Slot)
 	{
@@ -71,17 +72,22 @@ public:
 
 private:
 	static constexpr size_t SlotsPerChunk = 64;
-	struct alignas(16) FSlot
+	struct alignas(16) FChunkStorage
 	{
-		unsigned char Bytes[SlotSize];
+		unsigned char Bytes[16];
 	};
-	struct FChunk
-	{
-		FSlot Slots[SlotsPerChunk];
-	};
-	std::vector<std::unique_ptr<FChunk>> Chunks;
+	const size_t SlotSize;
+	std::vector<std::unique_ptr<FChunkStorage[]>> Chunks;
 	size_t UsedInLastChunk = 0;
 	void* FreeSlot = nullptr;
+};
+
+/** Compile-time slot size, for the slabs of one type. */
+template <size_t Size>
+class TPhysSlab : public FPhysSlab
+{
+public:
+	TPhysSlab() : FPhysSlab(Size) {}
 };
 
 using FRigidSlab = TPhysSlab<sizeof(btRigidBody)>;
