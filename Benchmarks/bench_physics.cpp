@@ -562,6 +562,9 @@ namespace
 		Settle(Project, SettleFrames);
 		Settle(Bare, SettleFrames);
 		const TArray<FRay> Rays = MakeRays(Spec);
+		// Both sides answer the same lines: a side that missed some would be measured doing less.
+		State.counters["Hits project"] = benchmark::Counter(double(Project.Trace(Rays)));
+		State.counters["Hits bare"] = benchmark::Counter(double(Bare.Trace(Rays)));
 		const auto Chunk = [&](auto& Scene) {
 			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
 			{
