@@ -5,7 +5,9 @@
 // The run is made three times; the demo is deterministic, so each frame does the same work in every run, and the
 // least of its three times is what the program costs there while the machine's own interruptions (another process
 // taking the core) fall away. The median and the worst of those frames, and their ratio, are reported, with the
-// worst single frame of any run beside them, interruptions and all.
+// worst single frame of any run beside them, interruptions and all. Each frame's thread CPU time is taken too, which
+// time on another process does not add to: the worst of it in one run, against that run's median, needs no second
+// run; it is given for the run where that ratio is highest, and the ratio for the run where it is lowest.
 //
 // Level load: the first load of the demo map in the program and later ones, beside what building Bullet's collision
 // configuration costs with its default pools (4096 manifolds and algorithms, shown as 0) and with the project's.
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace
@@ -37,6 +40,19 @@ namespace
 	double NowSeconds()
 	{
 		return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+	}
+
+	double ThreadSeconds()
+	{
+		timespec Now;
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+		return double(Now.tv_sec) + double(Now.tv_nsec) * 1.e-9;
+	}
+
+	double MedianOf(std::vector<double> Values)
+	{
+		std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
+		return Values[Values.size() / 2];
 	}
 
 	/** The program's start-up, once per process: the types, the engine and game modules, the project's content. */
@@ -87,6 +103,11 @@ namespace
 		std::vector<double> Least(MeasuredFrames, 1.e30);
 		double AllocationsPerFrame = 0.0;
 		double WorstOfAnyRun = 0.0;
+		std::vector<double> Cpu(MeasuredFrames, 0.0);
+		double CpuWorstToMedian = 0.0;
+		double CpuMedian = 0.0;
+		double CpuWorst = 0.0;
+		double CpuBestRunWorstToMedian = 1.e30;
 		for (auto _ : State)
 		{
 			for (int32 Run = 0; Run < Runs; ++Run)
@@ -103,25 +124,65 @@ namespace
 				const uint64_t AllocationsBefore = GetHeapAllocationCount();
 				for (int32 Frame = 0; Frame < MeasuredFrames; ++Frame)
 				{
+					const double CpuStart = ThreadSeconds();
 					const double Start = NowSeconds();
 					Engine->Tick(FrameSeconds);
 					const double Seconds = NowSeconds() - Start;
+					Cpu[size_t(Frame)] = ThreadSeconds() - CpuStart;
 					Least[size_t(Frame)] = std::min(Least[size_t(Frame)], Seconds);
 					WorstOfAnyRun = std::max(WorstOfAnyRun, Seconds);
 				}
 				AllocationsPerFrame = std::max(AllocationsPerFrame, double(GetHeapAllocationCount() - AllocationsBefore) / double(MeasuredFrames));
+				const double RunMedian = MedianOf(Cpu);
+				const double RunWorst = *std::max_element(Cpu.begin(), Cpu.end());
+				if (RunWorst / RunMedian > CpuWorstToMedian)
+				{
+					CpuWorstToMedian = RunWorst / RunMedian;
+					CpuMedian = RunMedian;
+					CpuWorst = RunWorst;
+				}
+				CpuBestRunWorstToMedian = std::min(CpuBestRunWorstToMedian, RunWorst / RunMedian);
 				Engine->Shutdown();
 			}
 		}
-		std::vector<double> Sorted = Least;
-		std::nth_element(Sorted.begin(), Sorted.begin() + Sorted.size() / 2, Sorted.end());
-		const double Median = Sorted[Sorted.size() / 2];
+		const double Median = MedianOf(Least);
 		const double Worst = *std::max_element(Least.begin(), Least.end());
 		State.counters["Median frame us"] = benchmark::Counter(Median * 1.e6);
 		State.counters["Worst frame us"] = benchmark::Counter(Worst * 1.e6);
 		State.counters["Worst/median"] = benchmark::Counter(Worst / Median);
 		State.counters["Worst one run us"] = benchmark::Counter(WorstOfAnyRun * 1.e6);
 		State.counters["Allocs/frame"] = benchmark::Counter(AllocationsPerFrame);
+		State.counters["CPU median us"] = benchmark::Counter(CpuMedian * 1.e6);
+		State.counters["CPU worst us"] = benchmark::Counter(CpuWorst * 1.e6);
+		State.counters["CPU worst/median"] = benchmark::Counter(CpuWorstToMedian);
+		State.counters["CPU worst/median, best run"] = benchmark::Counter(CpuBestRunWorstToMedian);
+	}
+
+	/**
+	 * The machine's share: the same fixed work every "frame" (about as long as a demo frame), timed by the same
+	 * clocks. Its spikes are the machine's, not the program's, and bound what the demo's single runs can show.
+	 */
+	void ControlFrames(benchmark::State& State)
+	{
+		std::vector<double> Cpu(MeasuredFrames, 0.0);
+		double WorstToMedian = 0.0;
+		for (auto _ : State)
+		{
+			for (int32 Frame = 0; Frame < MeasuredFrames; ++Frame)
+			{
+				const double CpuStart = ThreadSeconds();
+				uint64_t Value = uint64_t(Frame);
+				for (int32 Step = 0; Step < 2000; ++Step)
+				{
+					Value = Value * 6364136223846793005ull + 1442695040888963407ull;
+				}
+				benchmark::DoNotOptimize(Value);
+				Cpu[size_t(Frame)] = ThreadSeconds() - CpuStart;
+			}
+			WorstToMedian = *std::max_element(Cpu.begin(), Cpu.end()) / MedianOf(Cpu);
+		}
+		State.counters["CPU median us"] = benchmark::Counter(MedianOf(Cpu) * 1.e6);
+		State.counters["CPU worst/median"] = benchmark::Counter(WorstToMedian);
 	}
 
 	void FirstLoad(benchmark::State& State)
@@ -168,3 +229,4 @@ BENCHMARK(FirstLoad)->Name("Demo: first level load")->Iterations(1)->Unit(benchm
 BENCHMARK(FirstLoad)->Name("Demo: level load")->Unit(benchmark::kMicrosecond);
 BENCHMARK(CollisionConfiguration)->Name("Bullet collision configuration, pools of")->Arg(0)->Arg(1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SteadyFrames)->Name("Demo: 300,000 steady frames, least of 3 runs")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ControlFrames)->Name("Control: 300,000 frames of fixed arithmetic")->Iterations(1)->Unit(benchmark::kMillisecond);
