@@ -542,6 +542,11 @@ namespace
 		const FPileSpec Spec = MakePile(PileBodies, 0);
 		FProjectPile Project(Spec);
 		FBarePile Bare(Spec);
+		// A fall of warming up, so buffers have grown to what a fall needs before counting starts.
+		Settle(Project, FallFrames);
+		Settle(Bare, FallFrames);
+		Project.Restart(Spec);
+		Bare.Restart(Spec);
 		FSideBySide Pair;
 		for (auto _ : State)
 		{
