@@ -504,27 +504,27 @@ namespace
 		}
 	}
 
-	/** One frame of a settled pile kept awake, with or without the traces of a frame. */
-	void SettledPile(benchmark::State& State, bool bTraces)
+	/** One pile on both sides, each left to settle for the given frames. */
+	struct FPilePair
 	{
-		const FPileSpec Spec = MakePile(PileBodies, 0);
-		FProjectPile Project(Spec);
-		FBarePile Bare(Spec);
-		Settle(Project, SettleFrames);
-		Settle(Bare, SettleFrames);
-		const TArray<FRay> Rays = MakeRays(Spec);
-		const auto Chunk = [&](auto& Scene) {
-			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
-			{
-				Scene.WakeAll();
-				Scene.Frame();
-				if (bTraces)
-				{
-					benchmark::DoNotOptimize(Scene.Trace(Rays));
-				}
-			}
-		};
-		// A chunk of warming up, so buffers have grown before counting starts.
+		FPilePair(int32 NumBodies, int32 NumTriggers, int32 Frames)
+			: Spec(MakePile(NumBodies, NumTriggers)), Project(Spec), Bare(Spec)
+		{
+			Settle(Project, Frames);
+			Settle(Bare, Frames);
+		}
+		const FPileSpec Spec;
+		FProjectPile Project;
+		FBarePile Bare;
+	};
+
+	/**
+	 * A chunk of warming up on each side, so buffers have grown before counting starts, then the timed chunks taken
+	 * in turn; reports per frame of a chunk. Returns the sums, for measures of their own.
+	 */
+	template <typename ProjectType, typename BareType, typename ChunkType>
+	FSideBySide MeasureChunks(benchmark::State& State, ProjectType& Project, BareType& Bare, const ChunkType& Chunk)
+	{
 		Chunk(Project);
 		Chunk(Bare);
 		FSideBySide Pair;
@@ -534,6 +534,25 @@ namespace
 			Pair.Run(1, [&] { Chunk(Bare); });
 		}
 		Pair.Report(State, ChunkFrames);
+		return Pair;
+	}
+
+	/** One frame of a settled pile kept awake, with or without the traces of a frame. */
+	void SettledPile(benchmark::State& State, bool bTraces)
+	{
+		FPilePair Piles(PileBodies, 0, SettleFrames);
+		const TArray<FRay> Rays = MakeRays(Piles.Spec);
+		MeasureChunks(State, Piles.Project, Piles.Bare, [&](auto& Scene) {
+			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
+			{
+				Scene.WakeAll();
+				Scene.Frame();
+				if (bTraces)
+				{
+					benchmark::DoNotOptimize(Scene.Trace(Rays));
+				}
+			}
+		});
 	}
 
 	/** One frame of a pile falling from its start, which both restart every 120 frames (not timed). */
@@ -561,57 +580,31 @@ namespace
 	/** The 100 traces of a frame against the settled pile. */
 	void Traces(benchmark::State& State)
 	{
-		const FPileSpec Spec = MakePile(PileBodies, 0);
-		FProjectPile Project(Spec);
-		FBarePile Bare(Spec);
-		Settle(Project, SettleFrames);
-		Settle(Bare, SettleFrames);
-		const TArray<FRay> Rays = MakeRays(Spec);
+		FPilePair Piles(PileBodies, 0, SettleFrames);
+		const TArray<FRay> Rays = MakeRays(Piles.Spec);
 		// Both sides answer the same lines: a side that missed some would be measured doing less.
-		State.counters["Hits project"] = benchmark::Counter(double(Project.Trace(Rays)));
-		State.counters["Hits bare"] = benchmark::Counter(double(Bare.Trace(Rays)));
-		const auto Chunk = [&](auto& Scene) {
+		State.counters["Hits project"] = benchmark::Counter(double(Piles.Project.Trace(Rays)));
+		State.counters["Hits bare"] = benchmark::Counter(double(Piles.Bare.Trace(Rays)));
+		MeasureChunks(State, Piles.Project, Piles.Bare, [&](auto& Scene) {
 			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
 			{
 				benchmark::DoNotOptimize(Scene.Trace(Rays));
 			}
-		};
-		Chunk(Project);
-		Chunk(Bare);
-		FSideBySide Pair;
-		for (auto _ : State)
-		{
-			Pair.Run(0, [&] { Chunk(Project); });
-			Pair.Run(1, [&] { Chunk(Bare); });
-		}
-		Pair.Report(State, ChunkFrames);
+		});
 	}
 
 	/** A frame of N awake bodies among N/2 trigger spheres, whose overlaps both sides keep. */
 	void PileWithTriggers(benchmark::State& State)
 	{
 		const int32 NumBodies = int32(State.range(0));
-		const FPileSpec Spec = MakePile(NumBodies, NumBodies / 2);
-		FProjectPile Project(Spec);
-		FBarePile Bare(Spec);
-		Settle(Project, TriggerPileSettleFrames);
-		Settle(Bare, TriggerPileSettleFrames);
-		const auto Chunk = [&](auto& Scene) {
+		FPilePair Piles(NumBodies, NumBodies / 2, TriggerPileSettleFrames);
+		const FSideBySide Pair = MeasureChunks(State, Piles.Project, Piles.Bare, [](auto& Scene) {
 			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
 			{
 				Scene.WakeAll();
 				Scene.Frame();
 			}
-		};
-		Chunk(Project);
-		Chunk(Bare);
-		FSideBySide Pair;
-		for (auto _ : State)
-		{
-			Pair.Run(0, [&] { Chunk(Project); });
-			Pair.Run(1, [&] { Chunk(Bare); });
-		}
-		Pair.Report(State, ChunkFrames);
+		});
 		// The cost per body and frame, flat when it does not grow with the scene.
 		State.counters["Project per body"] = benchmark::Counter(Pair.Seconds[0] * 1.e6 / (double(State.iterations()) * ChunkFrames * NumBodies));
 	}
@@ -632,11 +625,10 @@ namespace
 	/** 50 trigger spheres moved 10 cm with a sweep through the settled pile: the sweeps and the overlap updates. */
 	void Sweeps(benchmark::State& State)
 	{
-		const FPileSpec Spec = MakePile(PileBodies, 0);
-		FProjectPile Project(Spec);
-		FBarePile Bare(Spec);
-		Settle(Project, SettleFrames);
-		Settle(Bare, SettleFrames);
+		FPilePair Piles(PileBodies, 0, SettleFrames);
+		const FPileSpec& Spec = Piles.Spec;
+		FProjectPile& Project = Piles.Project;
+		FBarePile& Bare = Piles.Bare;
 
 		TArray<USphereComponent*> ProjectTriggers;
 		std::vector<btCollisionObject*> BareTriggers;
@@ -695,13 +687,7 @@ namespace
 			Chunk(MoveProject);
 			Chunk(MoveBare);
 		}
-		FSideBySide Pair;
-		for (auto _ : State)
-		{
-			Pair.Run(0, [&] { Chunk(MoveProject); });
-			Pair.Run(1, [&] { Chunk(MoveBare); });
-		}
-		Pair.Report(State, ChunkFrames);
+		MeasureChunks(State, MoveProject, MoveBare, Chunk);
 	}
 
 	void Frames(benchmark::State& State) { SettledPile(State, true); }
