@@ -375,30 +375,13 @@ void FPhysSceneImpl::ApplyHandle(UPhysicsHandleComponent* Handle, float SubstepT
 	const btScalar Angle = RotationError.getAngle();
 	const btVector3 AngleError = Angle > 1.e-6f ? RotationError.getAxis() * Angle : btVector3(0, 0, 0);
 
-	btVector3 Linear = Rigid.getLinearVelocity();
-	btVector3 Angular = Rigid.getAngularVelocity();
-	if (Handle->bSoftLinearConstraint)
-	{
-		// Implicit spring-damper per unit mass, stable at any stiffness.
-		const float K = Handle->LinearStiffness;
-		const float C = Handle->LinearDamping;
-		Linear = (Linear + PositionError * (K * SubstepTime)) / (1.f + C * SubstepTime + K * SubstepTime * SubstepTime);
-	}
-	else
-	{
-		// Spread over what is left of the step, so the body moves at the handle's speed and keeps it.
-		Linear = PositionError / RemainingTime;
-	}
-	if (Handle->bSoftAngularConstraint)
-	{
-		const float K = Handle->AngularStiffness;
-		const float C = Handle->AngularDamping;
-		Angular = (Angular + AngleError * (K * SubstepTime)) / (1.f + C * SubstepTime + K * SubstepTime * SubstepTime);
-	}
-	else
-	{
-		Angular = AngleError / RemainingTime;
-	}
+	// Soft: an implicit spring-damper per unit mass, stable at any stiffness. Hard: the error spread over what is
+	// left of the step, so the body moves at the handle's speed and keeps it.
+	const auto Follow = [SubstepTime, RemainingTime](bool bSoft, const btVector3& Velocity, const btVector3& Error, float K, float C) {
+		return bSoft ? (Velocity + Error * (K * SubstepTime)) / (1.f + C * SubstepTime + K * SubstepTime * SubstepTime) : Error / RemainingTime;
+	};
+	const btVector3 Linear = Follow(Handle->bSoftLinearConstraint, Rigid.getLinearVelocity(), PositionError, Handle->LinearStiffness, Handle->LinearDamping);
+	const btVector3 Angular = Follow(Handle->bSoftAngularConstraint, Rigid.getAngularVelocity(), AngleError, Handle->AngularStiffness, Handle->AngularDamping);
 	Rigid.setLinearVelocity(Linear);
 	Rigid.setAngularVelocity(Angular);
 	Rigid.activate(true);
