@@ -46,6 +46,24 @@ namespace
 		}
 		return true;
 	}
+
+	/** Each dynamic body of the primitive that the index names: that one, or all for -1; a single body answers any. */
+	template <typename VisitType>
+	void ForEachNamedBody(UPrimitiveComponent* Component, int32 BodyIndex, const VisitType& Visit)
+	{
+		FPhysicsBodyRecord* Record = Component ? Component->PhysicsRecord : nullptr;
+		if (!Record || Record->Kind != EBodyKind::Dynamic)
+		{
+			return;
+		}
+		for (FBodyPtr& Body : Record->Bodies)
+		{
+			if (BodyIndex < 0 || Body->Index == BodyIndex || Record->Bodies.Num() == 1)
+			{
+				Visit(*Body);
+			}
+		}
+	}
 }
 
 bool FPhysPairFilter::needBroadphaseCollision(btBroadphaseProxy* Proxy0, btBroadphaseProxy* Proxy1) const
@@ -510,18 +528,7 @@ FPhysicsBody* FPhysSceneImpl::FindBody(const UPrimitiveComponent* Component, int
 
 void FPhysSceneImpl::ChangeBodies(UPrimitiveComponent* Component, int32 BodyIndex, EBodyChange Change, const FVector& Value, const FVector& Location)
 {
-	FPhysicsBodyRecord* Record = Component ? Component->PhysicsRecord : nullptr;
-	if (!Record || Record->Kind != EBodyKind::Dynamic)
-	{
-		return;
-	}
-	for (FBodyPtr& Each : Record->Bodies)
-	{
-		if (BodyIndex >= 0 && Each->Index != BodyIndex && Record->Bodies.Num() != 1)
-		{
-			continue;
-		}
-		FPhysicsBody& Body = *Each;
+	ForEachNamedBody(Component, BodyIndex, [&](FPhysicsBody& Body) {
 		btRigidBody& Rigid = *Body.Rigid;
 		switch (Change)
 		{
@@ -574,7 +581,7 @@ void FPhysSceneImpl::ChangeBodies(UPrimitiveComponent* Component, int32 BodyInde
 			ForcedBodies.Add(&Body);
 		}
 		Rigid.activate(true);
-	}
+	});
 }
 
 FVector FPhysSceneImpl::GetLinearVelocity(const UPrimitiveComponent* Component, int32 BodyIndex) const
@@ -591,36 +598,16 @@ FVector FPhysSceneImpl::GetAngularVelocity(const UPrimitiveComponent* Component,
 
 void FPhysSceneImpl::Wake(UPrimitiveComponent* Component, int32 BodyIndex)
 {
-	FPhysicsBodyRecord* Record = Component ? Component->PhysicsRecord : nullptr;
-	if (!Record || Record->Kind != EBodyKind::Dynamic)
-	{
-		return;
-	}
-	for (FBodyPtr& Body : Record->Bodies)
-	{
-		if (BodyIndex < 0 || Body->Index == BodyIndex || Record->Bodies.Num() == 1)
-		{
-			Body->Rigid->activate(true);
-		}
-	}
+	ForEachNamedBody(Component, BodyIndex, [](FPhysicsBody& Body) { Body.Rigid->activate(true); });
 }
 
 void FPhysSceneImpl::Sleep(UPrimitiveComponent* Component, int32 BodyIndex)
 {
-	FPhysicsBodyRecord* Record = Component ? Component->PhysicsRecord : nullptr;
-	if (!Record || Record->Kind != EBodyKind::Dynamic)
-	{
-		return;
-	}
-	for (FBodyPtr& Body : Record->Bodies)
-	{
-		if (BodyIndex < 0 || Body->Index == BodyIndex || Record->Bodies.Num() == 1)
-		{
-			Body->Rigid->setLinearVelocity(btVector3(0, 0, 0));
-			Body->Rigid->setAngularVelocity(btVector3(0, 0, 0));
-			Body->Rigid->setActivationState(ISLAND_SLEEPING);
-		}
-	}
+	ForEachNamedBody(Component, BodyIndex, [](FPhysicsBody& Body) {
+		Body.Rigid->setLinearVelocity(btVector3(0, 0, 0));
+		Body.Rigid->setAngularVelocity(btVector3(0, 0, 0));
+		Body.Rigid->setActivationState(ISLAND_SLEEPING);
+	});
 }
 
 bool FPhysSceneImpl::IsAwake(const UPrimitiveComponent* Component, int32 BodyIndex) const
