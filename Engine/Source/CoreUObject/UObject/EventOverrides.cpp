@@ -82,12 +82,19 @@ const FEventOverride* FEventOverrides::FindClassOverride(const UClass* Class, FN
 	return nullptr;
 }
 
-void FEventOverrides::Record(const UObject* Object, FName FunctionName)
+void FEventOverrides::StartRecording(int32 Limit)
 {
-	if (RecordLimit <= 0)
-	{
-		return;
-	}
+	RecordLimit = FMath::Max(Limit, 1);
+}
+
+void FEventOverrides::StopRecording()
+{
+	RecordLimit = 0;
+	Recorded.Empty();
+}
+
+void FEventOverrides::AddRecord(const UObject* Object, FName FunctionName)
+{
 	if (Recorded.Num() >= RecordLimit)
 	{
 		Recorded.RemoveAt(0, Recorded.Num() / 2);

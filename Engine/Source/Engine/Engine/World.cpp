@@ -4,6 +4,7 @@
 #include "Particles/ParticleRecorder.h"
 #include "AI/Navigation/NavigationSystem.h"
 #include "Engine/LatentActionManager.h"
+#include "Collision/OverlapTracker.h"
 #include "Components/ChildActorComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/MovementComponent.h"
@@ -38,6 +39,7 @@ UWorld::~UWorld()
 {
 	DestroySoundAndEffects();
 	delete PhysicsScene;
+	delete OverlapTracker;
 	TickManager.Clear();
 	delete TimerManager;
 	delete LatentActionManager;
@@ -55,6 +57,7 @@ UWorld* UWorld::CreateWorld(FName MapName, uint32 Seed, UGameInstance* GameInsta
 	World->Random.Seed(Seed);
 	World->PersistentLevel = NewObject<ULevel>(World, ULevel::StaticClass(), FName("PersistentLevel"));
 	World->PhysicsScene = new FPhysScene(World);
+	World->OverlapTracker = new FOverlapTracker(World);
 	World->EncroachmentCheck = [](UWorld* InWorld, UClass* Class, const FTransform& Transform) {
 		// The class's root primitive, as its default object has it, placed at the transform.
 		const AActor* Default = Class ? Class->GetDefaultObject<AActor>() : nullptr;
@@ -110,6 +113,8 @@ void UWorld::DestroyWorld(EEndPlayReason::Type Reason)
 	}
 	delete PhysicsScene;
 	PhysicsScene = nullptr;
+	delete OverlapTracker;
+	OverlapTracker = nullptr;
 	TimerManager->Clear();
 	LatentActionManager->Clear();
 	TickManager.Clear();
@@ -385,7 +390,11 @@ void UWorld::Tick(float RealDeltaSeconds)
 	// 3: the physics step with its events, then the kill-Z and bounds checks.
 	if (PhysicsScene)
 	{
-		PhysicsScene->Tick(DeltaTimeSeconds);
+		// The moved bodies' overlaps update once all have moved; then the step's hits are raised.
+		OverlapTracker->BeginDeferUpdates();
+		PhysicsScene->Simulate(DeltaTimeSeconds);
+		OverlapTracker->EndDeferUpdates();
+		PhysicsScene->DispatchHitEvents();
 	}
 	RunPhase(EWorldPhase::Physics, DeltaTimeSeconds);
 	CheckWorldBounds();
@@ -492,19 +501,25 @@ void UWorld::CheckWorldBounds()
 		bool bMoving = RootPrimitive && RootPrimitive->IsSimulatingPhysics();
 		for (const UActorComponent* Component : Actor->GetOwnedComponents())
 		{
+			if (bMoving)
+			{
+				break;
+			}
 			const UMovementComponent* Movement = Cast<UMovementComponent>(Component);
-			bMoving |= Movement && Movement->IsActive() && Movement->UpdatedComponent;
+			bMoving = Movement && Movement->IsActive() && Movement->UpdatedComponent;
 		}
 		if (!bMoving)
 		{
 			continue;
 		}
-		if (Root->GetComponentLocation().Z < KillZ)
+		// A root without a parent is where its relative location says.
+		const FVector Location = Root->GetAttachParent() ? Root->GetComponentLocation() : Root->RelativeLocation;
+		if (Location.Z < KillZ)
 		{
 			Actor->OnFellBelowKillZ();
 			continue;
 		}
-		FBox Bounds(Root->GetComponentLocation(), Root->GetComponentLocation());
+		FBox Bounds(Location, Location);
 		if (RootPrimitive && !(PhysicsScene && PhysicsScene->GetBroadphaseBounds(RootPrimitive, Bounds)))
 		{
 			Bounds = RootPrimitive->GetWorldBounds();
