@@ -12,20 +12,13 @@
 #include "GameFramework/GameModeBase.h"
 #include "CharacterTestTypes.generated.h"
 
-class USceneComponent;
-
-/** A hand with a root and a hand mesh below it; remembers which side it was when its construction ran. */
+/** A hand that remembers which side it was when its construction ran. */
 UCLASS()
 class ACharacterTestHand : public AUserMotionController
 {
 	GENERATED_BODY()
 
 public:
-	ACharacterTestHand();
-
-	UPROPERTY(VisibleAnywhere)
-	USceneComponent* Root = nullptr;
-
 	/** The hand's Hand when the construction hook ran; Special_9 before it did. */
 	EControllerHand HandAtConstruction = EControllerHand::Special_9;
 
