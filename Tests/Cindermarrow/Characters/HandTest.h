@@ -14,9 +14,11 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "Cindermarrow/GameFramework/Spawning/SpawningTest.h"
 #include "PlayerTest.h"
 
-#include <optional>
+#include <initializer_list>
+#include <utility>
 
 /** A session with a still head and the two controllers' tracks. */
 inline FInputSession HandSession(TArray<FInputSessionPose> Right, TArray<FInputSessionPose> Left = { { .Time = 0.f, .Location = FVector(20.f, -25.f, 110.f) } })
@@ -90,6 +92,12 @@ public:
 		Pickup->MeshComponent->SetEnableGravity(false);
 		Pickup->FinishSpawning(Transform);
 		return Pickup;
+	}
+
+	/** A pool manager (which also plays sounds) with a pool of the given size per class. */
+	APoolManager* SpawnPools(std::initializer_list<std::pair<UClass*, int32>> Pools = {})
+	{
+		return SpawnPoolManager(World(), Pools);
 	}
 
 	/** A wall that blocks everything, centred at the location. */

@@ -1,17 +1,24 @@
 // The hands as the player uses them: what a hand is made of, selecting by pointing and by touch, grabbing a pickup
-// and carrying it, letting go (early, or late with the hand's speed), throwing along the throw arc, and what a
-// pickup that goes back to its pool leaves behind.
+// and carrying it, letting go (early, or late with the hand's speed), throwing along the throw arc, what a pickup
+// that goes back to its pool leaves behind; punching, the trigger, and the damage a hand passes to the pawn.
 
+#include "AudioDevice.h"
 #include "Components/ArrowComponent.h"
+#include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
+#include "Core/Characters/BasicEnemy.h"
 #include "Core/Characters/MotionControllerProjectilePath.h"
-#include "Core/Pool/PoolManager.h"
+#include "Core/Damage/PunchDamageType.h"
+#include "DamageTestTypes.h"
+#include "Engine/DamageEvents.h"
 #include "GameFramework/WorldSettings.h"
 #include "Haptics/HapticFeedbackEffect_Base.h"
 #include "MotionControllerComponent.h"
 #include "PaperSpriteComponent.h"
 #include "PhysicsEngine/PhysicsHandleComponent.h"
+#include "Sound/AudioRecorder.h"
+#include "Sound/SoundWave.h"
 
 #include "HandTest.h"
 
@@ -268,12 +275,7 @@ TEST(UserMotionControllerTests, ASelectedPickupReturnedToItsPoolIsNeitherHeldNor
 	FInputSession Session = HandSession(RightStill());
 	Session.Keys.Add(KeyAt(0.3f, TEXT("MotionController_Right_Grip1")));
 	FHandLevel Level(Session);
-	const FTransform Origin;
-	APoolManager* Pools = Level.World()->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
-	FActorPool Pool;
-	Pool.NumberOfActors = 1;
-	Pools->ActorPools.Add(TSubclassOf<AActor>(ACharacterTestPickup::StaticClass()), std::move(Pool));
-	Pools->FinishSpawning(Origin);
+	Level.SpawnPools({ { ACharacterTestPickup::StaticClass(), 1 } });
 
 	APickupableObject* Pickup = Cast<APickupableObject>(APoolManager::GetFromPool(ACharacterTestPickup::StaticClass()));
 	ASSERT_NE(Pickup, nullptr);
@@ -380,4 +382,189 @@ TEST(UserMotionControllerTests, TheHandHolderEasesBackToRestAtItsRealTimePaceAnd
 		EXPECT_TRUE(Hand->HandMeshHolder->RelativeLocation.Equals(Expected, 1e-3f)) << *Hand->HandMeshHolder->RelativeLocation.ToString();
 	}
 	Hand->bWantsToRecoil = false;
+}
+
+namespace
+{
+	/** The sounds the world's audio played, as often as each was played. */
+	int32 SoundPlays(const UWorld* World, const USoundBase* Sound)
+	{
+		int32 Count = 0;
+		for (const FAudioRecord& Record : World->GetAudioDevice()->GetRecorder().GetRecords())
+		{
+			Count += Record.Kind == EAudioRecordKind::Play && Record.Sound.Get() == Sound ? 1 : 0;
+		}
+		return Count;
+	}
+
+	/** Gives every hand spawned meanwhile a punch haptic and a punch sound. */
+	struct FScopedPunchFeedback
+	{
+		FScopedPunchFeedback(UHapticFeedbackEffect_Base* Effect, USoundWave* Sound)
+		{
+			GetMutableDefault<AUserMotionController>()->OnPunchHapticEffect = Effect;
+			GetMutableDefault<AUserMotionController>()->PunchSoundWave = Sound;
+		}
+		~FScopedPunchFeedback()
+		{
+			GetMutableDefault<AUserMotionController>()->OnPunchHapticEffect = nullptr;
+			GetMutableDefault<AUserMotionController>()->PunchSoundWave = nullptr;
+		}
+	};
+}
+
+TEST(UserMotionControllerTests, AClosedFistSwungIntoSomethingPunchableDamagesItAndPlaysThePunchOnThatHand)
+{
+	UHapticFeedbackEffect_Base* Punch = NewEffect();
+	USoundWave* PunchSound = NewObject<USoundWave>(GetTransientPackage());
+	FScopedPunchFeedback Feedback(Punch, PunchSound);
+	struct FCase
+	{
+		const char* Name;
+		bool bFist;
+		bool bEnemy;
+		int32 ExpectedPunches;
+	};
+	const FCase Cases[] = {
+		{ "an open hand passes through an enemy", false, true, 0 },
+		{ "a fist into an enemy", true, true, 1 },
+		{ "a fist into a breakable prop", true, false, 1 },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		// The right hand swings forward at 500 cm/s from 0.3 s on, through the target at X 100.
+		FInputSession Session = HandSession({ { .Time = 0.f, .Location = FVector(20.f, 25.f, 110.f) },
+			{ .Time = 0.3f, .Location = FVector(20.f, 25.f, 110.f) }, { .Time = 0.6f, .Location = FVector(170.f, 25.f, 110.f) } });
+		if (Case.bFist)
+		{
+			Session.Keys.Add(KeyAt(0.1f, TEXT("MotionController_Right_Grip1")));
+		}
+		FHandLevel Level(Session);
+		Level.SpawnPools();
+		AActor* Target = nullptr;
+		if (Case.bEnemy)
+		{
+			ABasicEnemy* Enemy = Level.World()->SpawnActor<ABasicEnemy>(ABasicEnemy::StaticClass(), FVector(100.f, 25.f, 110.f), FRotator::ZeroRotator);
+			ASSERT_NE(Enemy, nullptr);
+			Enemy->GetCapsuleComponent()->SetCollisionProfileName(FName("Enemy"));
+			Target = Enemy;
+		}
+		else
+		{
+			ADamageTestActor* Prop = Level.World()->SpawnActor<ADamageTestActor>(ADamageTestActor::StaticClass(), FVector(100.f, 25.f, 110.f), FRotator::ZeroRotator);
+			Prop->Sphere->SetSphereRadius(20.f);
+			Prop->Sphere->SetCollisionProfileName(FName("Destructible"));
+			Target = Prop;
+		}
+		UDamageTestListener* Listener = NewObject<UDamageTestListener>(GetTransientPackage());
+		Listener->Watch(Target);
+
+		Level.TickUntil(0.7f);
+		const TArray<FDamageTestRecord> Punches = Listener->OfKind(FName("Point"));
+		ASSERT_EQ(Punches.Num(), Case.ExpectedPunches);
+		EXPECT_EQ(Level.HapticPlays(Punch, EControllerHand::Right), Case.ExpectedPunches);
+		EXPECT_EQ(Level.HapticPlays(Punch, EControllerHand::Left), 0);
+		EXPECT_EQ(SoundPlays(Level.World(), PunchSound), Case.bEnemy ? Case.ExpectedPunches : 0) << "only enemies sound punched";
+		if (Case.ExpectedPunches > 0)
+		{
+			EXPECT_EQ(Punches[0].Damage, 10.f);
+			EXPECT_EQ(Punches[0].DamageCauser, Level.Right);
+			EXPECT_EQ(Punches[0].InstigatedBy, nullptr);
+			EXPECT_TRUE(Punches[0].DamageType && Punches[0].DamageType->IsA(UPunchDamageType::StaticClass()));
+		}
+	}
+}
+
+TEST(UserMotionControllerTests, APunchComesFromTheNegatedSweepNormalOrTheHitsImpulseAndNothingComesOfPunchingNothing)
+{
+	FHandLevel Level(HandSession(RightStill()));
+	ADamageTestActor* Target = Level.World()->SpawnActor<ADamageTestActor>(ADamageTestActor::StaticClass(), FVector(500.f, 0.f, 0.f), FRotator::ZeroRotator);
+	UDamageTestListener* Listener = NewObject<UDamageTestListener>(GetTransientPackage());
+	Listener->Watch(Target);
+	FHitResult Hit;
+	Hit.Actor = Target;
+	Hit.Component = Target->Sphere;
+	Hit.ImpactNormal = FVector(0.f, 0.f, 1.f);
+
+	Level.Right->OnHandOverlap(Level.Right->HandHitSphere, Target, Target->Sphere, 0, true, Hit);
+	UPrimitiveComponent::InjectHit(Level.Right->HandHitSphere, Target->Sphere, FVector(0.f, 1.f, 0.f), Hit);
+	Level.Right->OnHandOverlap(Level.Right->HandHitSphere, nullptr, nullptr, 0, false, Hit);
+	const TArray<FDamageTestRecord> Punches = Listener->OfKind(FName("Point"));
+	ASSERT_EQ(Punches.Num(), 2);
+	EXPECT_EQ(Punches[0].ShotFromDirection, FVector(0.f, 0.f, -1.f)) << "overlap";
+	EXPECT_EQ(Punches[1].ShotFromDirection, FVector(0.f, 1.f, 0.f)) << "physics hit";
+}
+
+TEST(UserMotionControllerTests, ATriggerPullWithAnEmptyHandShowsTheNoShootSpriteForASecondAfterTheLastPullWithItsErrorSound)
+{
+	FInputSession Session = HandSession(RightStill());
+	for (const float Time : { 0.2f, 0.8f })
+	{
+		Session.Keys.Add(KeyAt(Time, TEXT("MotionController_Right_Trigger")));
+		Session.Keys.Add(KeyAt(Time + 0.1f, TEXT("MotionController_Right_Trigger"), false));
+	}
+	GetMutableDefault<AUserMotionController>()->ErrorSoundWave = NewObject<USoundWave>(GetTransientPackage());
+	FHandLevel Level(Session);
+	USoundWave* ErrorSound = GetMutableDefault<AUserMotionController>()->ErrorSoundWave;
+	GetMutableDefault<AUserMotionController>()->ErrorSoundWave = nullptr;
+	Level.SpawnPools();
+	UPaperSpriteComponent* Sprite = Level.Right->NoShootIndicatorSprite;
+
+	const struct
+	{
+		float Time;
+		bool bShown;
+		int32 Sounds;
+	} Steps[] = { { 0.1f, false, 0 }, { 0.25f, true, 1 }, { 0.85f, true, 2 }, { 1.5f, true, 2 }, { 1.85f, false, 2 } };
+	for (const auto& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Time);
+		Level.TickUntil(Step.Time);
+		EXPECT_EQ(!Sprite->bHiddenInGame, Step.bShown);
+		EXPECT_EQ(SoundPlays(Level.World(), ErrorSound), Step.Sounds);
+	}
+	EXPECT_TRUE(Level.Left->NoShootIndicatorSprite->bHiddenInGame) << "the other hand's stays hidden";
+}
+
+TEST(UserMotionControllerTests, TheTriggerOfAHandThatHoldsSomethingIsPassedOnToIt)
+{
+	FInputSession Session = HandSession(RightStill());
+	Session.Keys.Add(KeyAt(0.1f, TEXT("MotionController_Right_Grip1")));
+	Session.Keys.Add(KeyAt(0.5f, TEXT("MotionController_Right_Trigger")));
+	Session.Keys.Add(KeyAt(0.7f, TEXT("MotionController_Right_Trigger"), false));
+	Session.Keys.Add(KeyAt(0.8f, TEXT("MotionController_Left_Trigger"), false));
+	FHandLevel Level(Session);
+	ACharacterTestTrigger* Gun = Level.SpawnPickup<ACharacterTestTrigger>(FVector(120.f, 25.f, 110.f));
+	Level.TickUntil(0.6f);
+	ASSERT_EQ(Level.Right->AttachedObject, Gun);
+	EXPECT_EQ(Gun->Shots, 1);
+	EXPECT_EQ(Gun->StopShots, 0);
+	EXPECT_TRUE(Level.Right->NoShootIndicatorSprite->bHiddenInGame);
+	Level.TickUntil(0.9f);
+	EXPECT_EQ(Gun->StopShots, 1);
+	EXPECT_TRUE(Level.Left->NoShootIndicatorSprite->bHiddenInGame) << "an empty hand's release does nothing";
+}
+
+TEST(UserMotionControllerTests, DamageToAHandReachesThePawnUnchangedAndTheHandAnswersWithTheEnginesResult)
+{
+	FHandLevel Level(HandSession(RightStill()));
+	UDamageTestListener* Listener = NewObject<UDamageTestListener>(GetTransientPackage());
+	Listener->Watch(Level.Pawn);
+	AActor* Causer = Level.World()->SpawnActor<ADamageTestActor>(ADamageTestActor::StaticClass(), FVector(500.f, 0.f, 0.f), FRotator::ZeroRotator);
+	APlayerController* Instigator = Level.Player().Test().GetPlayerController();
+
+	const FDamageEvent Event(UDamageTestDamageType::StaticClass());
+	EXPECT_EQ(Level.Right->TakeDamage(7.f, Event, Instigator, Causer), 7.f);
+	const TArray<FDamageTestRecord> Received = Listener->OfKind(FName("Any"));
+	ASSERT_EQ(Received.Num(), 1);
+	EXPECT_EQ(Received[0].Damage, 7.f);
+	EXPECT_EQ(Received[0].DamageCauser, Causer);
+	EXPECT_EQ(Received[0].InstigatedBy, Instigator);
+	EXPECT_TRUE(Received[0].DamageType && Received[0].DamageType->IsA(UDamageTestDamageType::StaticClass()));
+
+	// A hand that was never set up keeps the damage to itself.
+	AUserMotionController* Loose = Level.World()->SpawnActor<AUserMotionController>();
+	EXPECT_EQ(Loose->TakeDamage(3.f, Event, nullptr, Causer), 3.f);
+	EXPECT_EQ(Listener->OfKind(FName("Any")).Num(), 1);
 }

@@ -57,6 +57,20 @@ class ACharacterTestPickup : public APickupableObject
 	GENERATED_BODY()
 };
 
+/** A pickup that counts the trigger presses and releases of the hand holding it. */
+UCLASS()
+class ACharacterTestTrigger : public APickupableObject
+{
+	GENERATED_BODY()
+
+public:
+	int32 Shots = 0;
+	int32 StopShots = 0;
+
+	void OnShoot() override { ++Shots; }
+	void OnStopShoot() override { ++StopShots; }
+};
+
 /** A game mode whose login spawns no pawn, so that a test spawns and possesses its own. */
 UCLASS()
 class ACharacterTestGameMode : public AGameModeBase
