@@ -213,6 +213,15 @@ void AUserMotionController::ForgetDisabledSelection()
 	}
 }
 
+void AUserMotionController::ReportEvent(const TCHAR* What, const AActor* Actor, const FString& Detail) const
+{
+	if (UWorld* World = GetWorld())
+	{
+		const TCHAR* Side = Hand == EControllerHand::Left ? TEXT("left") : TEXT("right");
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s hand %s %s%s"), Side, What, Actor ? *Actor->GetName() : TEXT("nothing"), *Detail));
+	}
+}
+
 void AUserMotionController::UpdateOverlappedActor()
 {
 	ForgetDisabledSelection();
@@ -256,6 +265,7 @@ void AUserMotionController::TrySelectObject(AActor* Actor)
 	PlayHapticEffect(OnSelectedHapticEffect);
 	OverlappedObject = Pickup;
 	Pickup->OnSelected(Hand);
+	ReportEvent(TEXT("selects"), Pickup);
 }
 
 void AUserMotionController::DeselectObject(AActor* Actor)
@@ -306,6 +316,7 @@ void AUserMotionController::GrabActor()
 	}
 	Grabbed->OnDeselected(Hand);
 	OverlappedObject = nullptr;
+	ReportEvent(TEXT("grabs"), Grabbed);
 
 	UAnimSequenceBase* GrabPose = Grabbed->GetGrabAnimation();
 	GrabAnimationAsset = GrabPose ? GrabPose : DefaultGrabAnimationAsset;
@@ -389,6 +400,8 @@ void AUserMotionController::DropActor()
 	}
 	APickupableObject* Dropped = AttachedObject;
 	AttachedObject = nullptr;
+	const FVector Velocity = Mesh ? Mesh->GetPhysicsLinearVelocity() : FVector::ZeroVector;
+	ReportEvent(TEXT("releases"), Dropped, FString::Printf(TEXT(" at (%.0f, %.0f, %.0f) cm/s"), Velocity.X, Velocity.Y, Velocity.Z));
 	Dropped->OnDropped();
 }
 
@@ -415,7 +428,9 @@ void AUserMotionController::ThrowActor()
 		Mesh->SetAllPhysicsLinearVelocity(FVector::ZeroVector, false);
 		const USceneComponent* ArcRoot = ThrowProjectilePath->GetRootComponent();
 		const FVector Direction = ArcRoot ? ArcRoot->GetForwardVector() : FVector(1.f, 0.f, 0.f);
-		Mesh->SetPhysicsLinearVelocity(Direction * ThrowProjectilePath->LaunchVelocity, false, NAME_None);
+		const FVector Velocity = Direction * ThrowProjectilePath->LaunchVelocity;
+		Mesh->SetPhysicsLinearVelocity(Velocity, false, NAME_None);
+		ReportEvent(TEXT("throws"), Thrown, FString::Printf(TEXT(" at (%.0f, %.0f, %.0f) cm/s"), Velocity.X, Velocity.Y, Velocity.Z));
 	}
 	bWantsToThrow = false;
 }
@@ -438,6 +453,7 @@ void AUserMotionController::HandHitActor(UPrimitiveComponent* /*HitComponent*/, 
 	{
 		return;
 	}
+	ReportEvent(TEXT("punches"), OtherActor, FString::Printf(TEXT(" for %g"), PunchDamage));
 	UGameplayStatics::ApplyPointDamage(OtherActor, PunchDamage, NormalImpulse, Hit, nullptr, this, UPunchDamageType::StaticClass());
 	if (OnPunchHapticEffect)
 	{

@@ -282,6 +282,8 @@ public:
 private:
 	/** Deselects the selection once it has gone back to its pool. */
 	void ForgetDisabledSelection();
+	/** Tells the world's timeline what this hand did to an actor. */
+	void ReportEvent(const TCHAR* What, const AActor* Actor, const FString& Detail = FString()) const;
 
 	/** Seconds since the current grab began. */
 	float GrabElapsedTime = 0.f;
