@@ -447,7 +447,13 @@ TEST(UserMotionControllerTests, AClosedFistSwungIntoSomethingPunchableDamagesItA
 		{
 			ABasicEnemy* Enemy = Level.World()->SpawnActor<ABasicEnemy>(ABasicEnemy::StaticClass(), FVector(100.f, 25.f, 110.f), FRotator::ZeroRotator);
 			ASSERT_NE(Enemy, nullptr);
-			Enemy->GetCapsuleComponent()->SetCollisionProfileName(FName("Enemy"));
+			// One punchable body, so that one swing is one punch.
+			TArray<UPrimitiveComponent*> Parts;
+			Enemy->GetComponents(Parts);
+			for (UPrimitiveComponent* Part : Parts)
+			{
+				Part->SetCollisionProfileName(Part == Enemy->GetCapsuleComponent() ? FName("Enemy") : FName("NoCollision"));
+			}
 			Target = Enemy;
 		}
 		else

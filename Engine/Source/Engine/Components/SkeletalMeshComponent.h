@@ -36,6 +36,11 @@ public:
 	UFUNCTION(BlueprintCallable)
 	UPhysicsAsset* GetPhysicsAsset() const;
 
+	// Rendering (stored state)
+	/** Whether the mesh casts a capsule shadow from indirect light. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	bool bCastCapsuleIndirectShadow = false;
+
 	// Bones
 	/** Number of bones of the mesh; 0 without one. */
 	UFUNCTION(BlueprintCallable)

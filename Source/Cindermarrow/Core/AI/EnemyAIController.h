@@ -3,7 +3,8 @@
 #include "AIController.h"
 #include "EnemyAIController.generated.h"
 
-/** Runs an enemy's behaviour tree. */
+/** The controller every enemy class names as its AI controller class: one is created for each life of an enemy and
+ *  runs the enemy's behaviour tree, whose blackboard is the channel between the game's nodes and content's trees. */
 UCLASS()
 class CINDERMARROW_API AEnemyAIController : public AAIController
 {
