@@ -237,9 +237,15 @@ TEST(OculusTouchControllerTests, EachHandSpawnsItsOwnWeightlessModelThatItsGrabT
 	EXPECT_EQ(RightModel->GrabPointComponent->GetUnscaledSphereRadius(), 0.f);
 	EXPECT_FALSE(RightModel->GrabPointComponent->IsComponentTickEnabled());
 
-	// Right in front of the hand, with a body the trace would otherwise hit.
+	// Right in front of the hand, with a body the trace would otherwise hit; also once content has had a hand pick
+	// it up and drop it again, which switches its profiles.
 	RightModel->MeshComponent->SetStaticMesh(HandTestBallMesh());
 	RightModel->SetActorLocation(FVector(120.f, 25.f, 110.f));
 	Level.Tick(2);
 	EXPECT_EQ(Level.Right->OverlappedObject, nullptr);
+	RightModel->OnPickedUp(Level.Left);
+	RightModel->OnDropped();
+	RightModel->SetActorLocation(FVector(120.f, 25.f, 110.f));
+	Level.Tick(2);
+	EXPECT_EQ(Level.Right->OverlappedObject, nullptr) << "after a pick-up and a drop";
 }

@@ -56,7 +56,7 @@ AOculusTouchController::AOculusTouchController()
 	ShootTouchHintMesh = CreateHintMesh(TEXT("ShootTouchHintMesh"));
 	EatingFeedbackMesh = CreateHintMesh(TEXT("EatingFeedbackMesh"));
 
-	MeshComponent->SetCollisionResponseToChannel(GrabTraceChannel, ECR_Ignore);
+	IgnoreGrabTrace();
 	GrabPointComponent->SetCollisionProfileName(NoCollisionProfile);
 	GrabPointComponent->SetSphereRadius(0.f, false);
 	GrabPointComponent->SetHiddenInGame(true, true);
@@ -151,6 +151,28 @@ void AOculusTouchController::SetHintMaterialValue(EControllerTouchHint Controlle
 		return;
 	}
 	DynamicMeshComponentMaterial->SetScalarParameterValue(*Parameter, Value);
+}
+
+void AOculusTouchController::IgnoreGrabTrace()
+{
+	if (MeshComponent)
+	{
+		MeshComponent->SetCollisionResponseToChannel(GrabTraceChannel, ECR_Ignore);
+	}
+}
+
+// Holding
+
+void AOculusTouchController::OnPickedUp(AUserMotionController* Hand)
+{
+	Super::OnPickedUp(Hand);
+	IgnoreGrabTrace();
+}
+
+void AOculusTouchController::OnDropped()
+{
+	Super::OnDropped();
+	IgnoreGrabTrace();
 }
 
 // Pooling

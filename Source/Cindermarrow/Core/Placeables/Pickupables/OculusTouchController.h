@@ -116,6 +116,12 @@ public:
 	/** Writes a hint's highlight parameter, when the material and a parameter for the hint exist. */
 	void SetHintMaterialValue(EControllerTouchHint ControllerHint, float Value);
 
+	// Holding
+	/** As every pickup; the grab trace still passes through the model afterwards. */
+	void OnPickedUp(AUserMotionController* Hand) override;
+	/** As every pickup; the grab trace still passes through the model afterwards. */
+	void OnDropped() override;
+
 	// Pooling
 	/** Leaves the pool: full health, and the touch-hint actions of the holding hand's side are bound. */
 	void Enable() override;
@@ -129,6 +135,8 @@ public:
 	void Tick(float DeltaSeconds) override;
 
 private:
+	/** Lets the hands' grab trace through the model mesh, whatever profile it has. */
+	void IgnoreGrabTrace();
 	/** The meshes of a hint, in the order they are shown. */
 	TArray<UStaticMeshComponent*> HintMeshes(EControllerTouchHint ControllerHint) const;
 
