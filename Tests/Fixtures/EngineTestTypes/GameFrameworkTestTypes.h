@@ -189,7 +189,7 @@ public:
 	AFrameworkTestTaggedGameMode();
 };
 
-/** Character movement that records its ticks. */
+/** Character movement that records its ticks, and counts its custom-mode steps. */
 UCLASS()
 class UFrameworkTestMovement : public UCharacterMovementComponent
 {
@@ -198,7 +198,13 @@ class UFrameworkTestMovement : public UCharacterMovementComponent
 public:
 	UFrameworkTestMovement() = default;
 
+	/** Custom-mode steps taken so far. */
+	int32 PhysCustomCalls = 0;
+
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+protected:
+	void PhysCustom(float DeltaTime, int32 Iterations) override { ++PhysCustomCalls; }
 };
 
 /** A character with the test movement in place of the default and no mesh, as game characters replace them. */

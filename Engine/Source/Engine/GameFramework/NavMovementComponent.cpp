@@ -1,0 +1,24 @@
+#include "GameFramework/NavMovementComponent.h"
+
+#include "Components/PrimitiveComponent.h"
+#include "Components/SceneComponent.h"
+
+void UNavMovementComponent::HandleDirectMoveRequest(const FVector& MoveVelocity, bool bForceMaxSpeed)
+{
+	Velocity = MoveVelocity;
+}
+
+FVector UNavMovementComponent::GetActorFeetLocation() const
+{
+	if (!UpdatedComponent)
+	{
+		return FVector::ZeroVector;
+	}
+	const FVector Location = UpdatedComponent->GetComponentLocation();
+	if (!UpdatedPrimitive)
+	{
+		return Location;
+	}
+	const FBox Bounds = UpdatedPrimitive->GetWorldBounds();
+	return Bounds.IsValid ? FVector(Location.X, Location.Y, Bounds.Min.Z) : Location;
+}
