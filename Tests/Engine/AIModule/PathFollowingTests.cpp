@@ -2,8 +2,6 @@
 // aborts, facing along the path, and the MoveTo task of behaviour trees.
 
 #include "AIController.h"
-#include "AI/Navigation/NavMeshBoundsVolume.h"
-#include "AI/Navigation/NavigationSystem.h"
 #include "BehaviorTree/BehaviorTree.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Object.h"
@@ -13,13 +11,10 @@
 #include "BehaviorTree/Composites/BTComposite_Sequence.h"
 #include "BehaviorTree/Tasks/BTTask_MoveTo.h"
 #include "CollisionTestTypes.h"
-#include "Components/BoxComponent.h"
-#include "Components/BrushComponent.h"
-#include "Engine/CollisionProfile.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Navigation/PathFollowingComponent.h"
-#include "Support/BareWorld.h"
+#include "NavigationTestWorld.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
@@ -28,51 +23,12 @@
 
 namespace
 {
-	/** The wall across the middle: X in ±50, Y in ±400, 300 tall; the floor's top is at Z = 0. */
-	const FVector WallHalfSize(50.f, 400.f, 150.f);
 	const FVector Start(-500.f, 0.f, 0.f);
 	const FVector BeyondWall(500.f, 0.f, 0.f);
 
-	class PathFollowingTest : public FBareWorldTest
+	class PathFollowingTest : public FNavigationTestWorld
 	{
 	protected:
-		PathFollowingTest() : FBareWorldTest(MakeOptions()) {}
-
-		static FBareWorldOptions MakeOptions()
-		{
-			FBareWorldOptions Options;
-			Options.MapName = TEXT("PathFollowingMap");
-			Options.bBeginPlay = false;
-			return Options;
-		}
-
-		void SetUp() override
-		{
-			FBareWorldTest::SetUp();
-			PlaceBox(TEXT("Floor"), FVector(0.f, 0.f, -10.f), FVector(1500.f, 1500.f, 10.f));
-			PlaceBox(TEXT("Wall"), FVector(0.f, 0.f, WallHalfSize.Z), WallHalfSize);
-			FString Error;
-			ANavMeshBoundsVolume* Bounds = Cast<ANavMeshBoundsVolume>(World->CreatePlacedActor(ANavMeshBoundsVolume::StaticClass(), FName("NavBounds"), Error));
-			ASSERT_NE(Bounds, nullptr) << *Error;
-			Bounds->GetBrushComponent()->BrushExtent = FVector(1000.f, 1000.f, 300.f);
-			Bounds->SetActorLocation(FVector(0.f, 0.f, 100.f));
-			World->InitializePlacedActors();
-			ASSERT_NE(UNavigationSystem::GetCurrent<UNavigationSystem>(World), nullptr);
-			World->BeginPlay();
-		}
-
-		void PlaceBox(const TCHAR* Name, const FVector& Location, const FVector& HalfSize)
-		{
-			FString Error;
-			AActor* Actor = World->CreatePlacedActor(AActor::StaticClass(), FName(Name), Error);
-			ASSERT_NE(Actor, nullptr) << *Error;
-			UBoxComponent* Box = NewObject<UBoxComponent>(Actor, UBoxComponent::StaticClass(), FName("Shape"));
-			Actor->SetRootComponent(Box);
-			Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
-			Box->InitBoxExtent(HalfSize);
-			Actor->SetActorLocation(Location);
-		}
-
 		/** A character standing at Feet, possessed by a new AI controller. */
 		AAIController* SpawnAgent(const FVector& Feet, ACharacter** OutPawn = nullptr)
 		{
