@@ -218,3 +218,13 @@ public:
 
 	void Tick(float DeltaSeconds) override;
 };
+
+/** A character whose constructor destroys its inherited mesh, as characters without one do. */
+UCLASS()
+class AFrameworkMeshlessCharacter : public ACharacter
+{
+	GENERATED_BODY()
+
+public:
+	AFrameworkMeshlessCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
