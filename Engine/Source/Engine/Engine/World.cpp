@@ -476,9 +476,12 @@ void UWorld::CheckWorldBounds()
 		return;
 	}
 	const float KillZ = WorldSettings->KillZ;
-	const TArray<AActor*> Actors = PersistentLevel->Actors;
-	for (AActor* Actor : Actors)
+	// The actors of the check's start, by index (the list is compacted only at the end of the frame), without a copy.
+	const TArray<AActor*>& Actors = PersistentLevel->Actors;
+	const int32 NumActors = Actors.Num();
+	for (int32 Index = 0; Index < NumActors && Index < Actors.Num(); ++Index)
 	{
+		AActor* Actor = Actors[Index];
 		if (!IsValid(Actor) || Actor->IsPendingKillPending() || !Actor->GetRootComponent())
 		{
 			continue;

@@ -1,5 +1,6 @@
 #include "GameFramework/NavMovementComponent.h"
 
+#include "Components/CapsuleComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
 
@@ -15,6 +16,11 @@ FVector UNavMovementComponent::GetActorFeetLocation() const
 		return FVector::ZeroVector;
 	}
 	const FVector Location = UpdatedComponent->GetComponentLocation();
+	// A capsule's bottom without building its bounds: path following asks every tick.
+	if (const UCapsuleComponent* Capsule = Cast<UCapsuleComponent>(UpdatedComponent))
+	{
+		return FVector(Location.X, Location.Y, Location.Z - Capsule->GetScaledCapsuleHalfHeight());
+	}
 	if (!UpdatedPrimitive)
 	{
 		return Location;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 DEFINE_LOG_CATEGORY_STATIC(LogPhysScene, Log, All);
@@ -443,32 +444,48 @@ namespace
 		}
 	}
 
-	/** The query's shape in Bullet terms; null for a line. */
-	std::unique_ptr<btConvexShape> MakeQueryShape(const FCollisionShape& Shape)
+	/** The query's shape in Bullet terms, held in place so that queries do not allocate. */
+	struct FQueryShape
+	{
+		std::optional<btSphereShape> Sphere;
+		std::optional<btBoxShape> Box;
+		std::optional<btCapsuleShapeZ> Capsule;
+
+		/** The shape built; null for a line. */
+		btConvexShape* Get()
+		{
+			return Sphere ? static_cast<btConvexShape*>(&*Sphere) : Box ? static_cast<btConvexShape*>(&*Box) : Capsule ? static_cast<btConvexShape*>(&*Capsule) : nullptr;
+		}
+	};
+
+	/** Builds the query's shape into Out; nothing for a line. */
+	void MakeQueryShape(const FCollisionShape& Shape, FQueryShape& Out)
 	{
 		if (Shape.IsNearlyZero())
 		{
-			return nullptr;
+			return;
 		}
 		switch (Shape.ShapeType)
 		{
 		case ECollisionShape::Sphere:
-			return std::make_unique<btSphereShape>(FMath::Max(Shape.GetSphereRadius() * CmToM, MinShapeSize));
+			Out.Sphere.emplace(FMath::Max(Shape.GetSphereRadius() * CmToM, MinShapeSize));
+			break;
 		case ECollisionShape::Box:
 		{
 			const FVector Half = Shape.GetBox() * CmToM;
-			auto Box = std::make_unique<btBoxShape>(btVector3(FMath::Max(Half.X, MinShapeSize), FMath::Max(Half.Y, MinShapeSize), FMath::Max(Half.Z, MinShapeSize)));
-			Box->setMargin(FMath::Min(ShapeMargin, 0.2f * FMath::Max(FMath::Min3(Half.X, Half.Y, Half.Z), MinShapeSize)));
-			return Box;
+			Out.Box.emplace(btVector3(FMath::Max(Half.X, MinShapeSize), FMath::Max(Half.Y, MinShapeSize), FMath::Max(Half.Z, MinShapeSize)));
+			Out.Box->setMargin(FMath::Min(ShapeMargin, 0.2f * FMath::Max(FMath::Min3(Half.X, Half.Y, Half.Z), MinShapeSize)));
+			break;
 		}
 		case ECollisionShape::Capsule:
 		{
 			const float Radius = FMath::Max(Shape.GetCapsuleRadius() * CmToM, MinShapeSize);
-			return std::make_unique<btCapsuleShapeZ>(Radius, 2.f * Shape.GetCapsuleAxisHalfLength() * CmToM);
+			Out.Capsule.emplace(Radius, 2.f * Shape.GetCapsuleAxisHalfLength() * CmToM);
+			break;
 		}
 		case ECollisionShape::Line:
 		default:
-			return nullptr;
+			break;
 		}
 	}
 }
@@ -508,6 +525,14 @@ struct FPhysScene::FImpl
 		btVector3 Points[2];
 	};
 	TArray<FStepContact> StepContacts;
+
+	/** A kinematic body moved since the last step: it travels from where it was to To over the step. */
+	struct FKinematicMove
+	{
+		FPhysicsBody* Body;
+		btTransform To;
+	};
+	TArray<FKinematicMove> KinematicMoves;
 
 	/** A component's new pose after the step, and for ragdolls its bones' poses. */
 	struct FWriteBack
@@ -1612,12 +1637,8 @@ void FPhysScene::Tick(float DeltaSeconds)
 	}
 
 	// Kinematic bodies moved since the last step travel from where they were to where they are now.
-	struct FKinematicMove
-	{
-		FPhysicsBody* Body;
-		btTransform To;
-	};
-	TArray<FKinematicMove> KinematicMoves;
+	TArray<FImpl::FKinematicMove>& KinematicMoves = S.KinematicMoves;
+	KinematicMoves.Reset();
 	for (FPhysicsBodyRecord* Record : S.Records)
 	{
 		for (std::unique_ptr<FPhysicsBody>& Body : Record->Bodies)
@@ -1634,7 +1655,7 @@ void FPhysScene::Tick(float DeltaSeconds)
 	{
 		const float Alpha0 = float(Substep) / float(Substeps);
 		const float Alpha1 = float(Substep + 1) / float(Substeps);
-		for (const FKinematicMove& Move : KinematicMoves)
+		for (const FImpl::FKinematicMove& Move : KinematicMoves)
 		{
 			Move.Body->Rigid->setInterpolationWorldTransform(LerpTransform(Move.Body->KinematicFrom, Move.To, Alpha0));
 			Move.Body->Rigid->setWorldTransform(Substep + 1 == Substeps ? Move.To : LerpTransform(Move.Body->KinematicFrom, Move.To, Alpha1));
@@ -1669,7 +1690,7 @@ void FPhysScene::Tick(float DeltaSeconds)
 		ClampAngularVelocities();
 		GatherContacts();
 	}
-	for (const FKinematicMove& Move : KinematicMoves)
+	for (const FImpl::FKinematicMove& Move : KinematicMoves)
 	{
 		Move.Body->bHasKinematicFrom = false;
 		Move.Body->Rigid->setInterpolationWorldTransform(Move.To);
@@ -2087,7 +2108,9 @@ bool FPhysScene::Trace(const FVector& Start, const FVector& End, const FQuat& Ro
 	const FResponseFunction Respond(RespondTo);
 	TArray<FRawHit>& Raw = Impl->ScratchRaw;
 	Raw.Reset();
-	std::unique_ptr<btConvexShape> QueryShape = MakeQueryShape(Shape);
+	FQueryShape QueryStorage;
+	MakeQueryShape(Shape, QueryStorage);
+	btConvexShape* const QueryShape = QueryStorage.Get();
 	const bool bLine = QueryShape == nullptr;
 	const btVector3 From = ToBtPosition(Start);
 	const btVector3 To = ToBtPosition(End);
@@ -2103,7 +2126,7 @@ bool FPhysScene::Trace(const FVector& Start, const FVector& End, const FQuat& Ro
 	}
 	else
 	{
-		StartObject.setCollisionShape(QueryShape.get());
+		StartObject.setCollisionShape(QueryShape);
 	}
 	StartObject.setWorldTransform(FromPose);
 	FContactCallback StartCallback(Respond, &StartObject, Impl->ScratchStart);
@@ -2137,7 +2160,7 @@ bool FPhysScene::Trace(const FVector& Start, const FVector& End, const FQuat& Ro
 		else
 		{
 			FSweepCallback Callback(Respond, Impl->ScratchCast);
-			Impl->DynamicsWorld.convexSweepTest(QueryShape.get(), FromPose, ToPose, Callback, 0.f);
+			Impl->DynamicsWorld.convexSweepTest(QueryShape, FromPose, ToPose, Callback, 0.f);
 			for (const FRawHit& Hit : Callback.Hits)
 			{
 				if (!StartedInside(Hit.Body))
@@ -2174,10 +2197,12 @@ bool FPhysScene::Overlap(const FVector& Position, const FQuat& Rotation, const F
 		return Filter.ResponseTo(Record.ObjectType, Record.Responses, Record.Enabled);
 	};
 	const FResponseFunction Respond(RespondTo);
-	std::unique_ptr<btConvexShape> QueryShape = MakeQueryShape(Shape);
+	FQueryShape QueryStorage;
+	MakeQueryShape(Shape, QueryStorage);
+	btConvexShape* const QueryShape = QueryStorage.Get();
 	btSphereShape PointShape(MinShapeSize);
 	btCollisionObject Object;
-	Object.setCollisionShape(QueryShape ? static_cast<btCollisionShape*>(QueryShape.get()) : &PointShape);
+	Object.setCollisionShape(QueryShape ? static_cast<btCollisionShape*>(QueryShape) : &PointShape);
 	Object.setWorldTransform(btTransform(ToBt(Rotation.GetNormalized()), ToBtPosition(Position)));
 	FContactCallback Callback(Respond, &Object, Impl->ScratchStart);
 	Impl->DynamicsWorld.contactTest(&Object, Callback);
