@@ -1,7 +1,7 @@
 // Enemies walking at the game's scale: 30 AI-controlled characters on a navigation mesh (a floor with pillars),
 // each running a tree that walks it between two points with the MoveTo task, so that the trees, path following and
 // character movement all work every frame. Reports the cost of a whole frame for the 30 and its heap allocations,
-// counted at malloc level; and the cost of one character's movement step against the same sweeps (one move, one
+// counted at malloc level (per frame, and the share of frames that allocate at all); and the cost of one character's movement step against the same sweeps (one move, one
 // floor check) on bare Bullet, with their ratio.
 
 #include "MallocCounter.h"
