@@ -555,7 +555,16 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 		return true;
 	}
 
-	TArray<FHitResult> Hits;
+	// The scene lends the hit list for the whole move, handlers included.
+	struct FSweepHitsLoan
+	{
+		FPhysScene& Scene;
+		TArray<FHitResult>& Hits;
+		explicit FSweepHitsLoan(FPhysScene& InScene) : Scene(InScene), Hits(InScene.AcquireSweepHits()) {}
+		~FSweepHitsLoan() { Scene.ReleaseSweepHits(); }
+	};
+	const FSweepHitsLoan Loan(*Scene);
+	TArray<FHitResult>& Hits = Loan.Hits;
 	Scene->SweepComponent(this, Delta, Hits);
 	const bool bBlocked = Hits.Num() > 0 && Hits.Last().bBlockingHit;
 	FVector ActualDelta = Delta;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -542,6 +543,10 @@ struct FPhysScene::FImpl
 		TArray<TPair<int32, FTransform>> Bones;
 	};
 	TArray<FWriteBack> WriteBacks;
+
+	/** The hit lists of component moves, by nesting level; a deque keeps the outer lists in place as it grows. */
+	std::deque<TArray<FHitResult>> SweepHitLists;
+	int32 SweepHitDepth = 0;
 
 	/** Buffers the queries reuse, so a query allocates nothing once they have grown. Queries never nest. */
 	mutable TArray<FRawHit> ScratchStart;
@@ -2219,6 +2224,23 @@ bool FPhysScene::Overlap(const FVector& Position, const FQuat& Rotation, const F
 		OutOverlaps.Add(Result);
 	}
 	return bBlocking;
+}
+
+TArray<FHitResult>& FPhysScene::AcquireSweepHits()
+{
+	if (Impl->SweepHitDepth == static_cast<int32>(Impl->SweepHitLists.size()))
+	{
+		Impl->SweepHitLists.emplace_back();
+	}
+	TArray<FHitResult>& Hits = Impl->SweepHitLists[static_cast<size_t>(Impl->SweepHitDepth++)];
+	Hits.Reset();
+	return Hits;
+}
+
+void FPhysScene::ReleaseSweepHits()
+{
+	check(Impl->SweepHitDepth > 0);
+	--Impl->SweepHitDepth;
 }
 
 void FPhysScene::SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits) const

@@ -155,6 +155,10 @@ public:
 	bool Overlap(const FVector& Position, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysQueryFilter& Filter, TArray<FOverlapResult>& OutOverlaps) const;
 	/** Sweeps the component's own shapes by Delta: touches sorted by time, then the first block; the own actor is ignored. */
 	void SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits) const;
+	/** An empty hit list for a component move, one per nesting level of moves (a hit handler may move something), so
+	 *  that moves allocate nothing once the lists have grown; give it back with ReleaseSweepHits, innermost first. */
+	TArray<FHitResult>& AcquireSweepHits();
+	void ReleaseSweepHits();
 	/** True when scaled geometry at a pose with a primitive's object type and responses meets blocking geometry. */
 	bool IsEncroaching(const FKAggregateGeom& ScaledGeom, const FTransform& Pose, ECollisionChannel ObjectType, const FCollisionResponseContainer& Responses, const AActor* IgnoreActor) const;
 
