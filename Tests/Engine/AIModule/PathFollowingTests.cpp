@@ -13,6 +13,7 @@
 #include "CollisionTestTypes.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "GameFrameworkTestTypes.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "NavigationTestWorld.h"
 #include "UObject/UObjectGlobals.h"
@@ -117,6 +118,26 @@ namespace
 		// Without requests the character brakes to a stop.
 		Tick(60);
 		EXPECT_EQ(Pawn->GetCharacterMovement()->Velocity, FVector::ZeroVector);
+	}
+
+	TEST_F(PathFollowingTest, AMoveEndsOnlyWhereTheMovementMayStop)
+	{
+		AFrameworkTestCharacter* Pawn = Spawn<AFrameworkTestCharacter>(Start + FVector(0.f, 0.f, 90.f));
+		AAIController* Controller = Spawn<AAIController>(Start);
+		Controller->Possess(Pawn);
+		Tick();
+		UFrameworkTestMovement* Movement = Cast<UFrameworkTestMovement>(Pawn->GetCharacterMovement());
+		ASSERT_NE(Movement, nullptr);
+		Movement->bRefuseStop = true;
+		ASSERT_EQ(Controller->MoveToLocation(Start + FVector(0.f, 300.f, 0.f), 20.f), EPathFollowingRequestResult::RequestSuccessful);
+		Tick(120);
+		// In reach, but not allowed to stop: still moving, held at the goal.
+		EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Moving);
+		EXPECT_LE(FVector::Dist2D(Pawn->GetActorLocation(), Start + FVector(0.f, 300.f, 0.f)), 20.f + 34.f);
+		Movement->bRefuseStop = false;
+		Tick();
+		EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
+		EXPECT_TRUE(Controller->GetPathFollowingComponent()->GetLastResult().IsSuccess());
 	}
 
 	TEST_F(PathFollowingTest, RequestsThatCannotStartFailOrFindTheAgentAlreadyThere)

@@ -200,8 +200,11 @@ public:
 
 	/** Custom-mode steps taken so far. */
 	int32 PhysCustomCalls = 0;
+	/** While set, path following may not end a move here. */
+	bool bRefuseStop = false;
 
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	bool CanStopPathFollowing() const override { return !bRefuseStop && Super::CanStopPathFollowing(); }
 
 protected:
 	void PhysCustom(float DeltaTime, int32 Iterations) override { ++PhysCustomCalls; }
