@@ -311,6 +311,22 @@ namespace
 		EXPECT_NEAR(Character->GetActorRotation().Yaw, 90.f, 1e-3f);
 	}
 
+	TEST_F(CharacterMovementTest, AVelocityWrittenByGameCodeCarriesTheCharacterFromTheNextTick)
+	{
+		SpawnFloor(2000.f);
+		ACharacter* Character = SpawnStanding();
+		UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+		const FVector Start = Character->GetActorLocation();
+		Movement->Velocity = FVector(0.f, 500.f, 0.f);
+		EXPECT_EQ(Character->GetActorLocation(), Start);
+		Tick();
+		// Braking takes its share of the first step already.
+		EXPECT_GT(Character->GetActorLocation().Y - Start.Y, 3.f);
+		EXPECT_LT(Character->GetActorLocation().Y - Start.Y, 500.f / 90.f + 0.01f);
+		Tick(90);
+		EXPECT_EQ(Movement->Velocity, FVector::ZeroVector);
+	}
+
 	TEST_F(CharacterMovementTest, StopMovementImmediatelyDropsTheVelocityAndTheRequest)
 	{
 		SpawnFloor(2000.f);
