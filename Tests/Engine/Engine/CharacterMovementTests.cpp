@@ -327,6 +327,20 @@ namespace
 		EXPECT_EQ(Movement->Velocity, FVector::ZeroVector);
 	}
 
+	TEST_F(CharacterMovementTest, APitchedCapsuleStillWalksOnItsFloor)
+	{
+		SpawnFloor(5000.f);
+		ACharacter* Character = SpawnStanding();
+		Character->SetActorRotation(FRotator(30.f, 0.f, 0.f));
+		Walk(Character, FVector(600.f, 0.f, 0.f), 60);
+		EXPECT_TRUE(Character->GetCharacterMovement()->IsMovingOnGround());
+		EXPECT_GT(Character->GetActorLocation().X, 250.f);
+		// The tilted capsule's lowest point (cylinder half 54 along the tilted axis, then the radius) keeps the gap.
+		const float LowestPoint = Character->GetActorLocation().Z - (54.f * FMath::Cos(FMath::DegreesToRadians(30.f)) + 34.f);
+		EXPECT_GT(LowestPoint, 1.f);
+		EXPECT_LT(LowestPoint, 4.f);
+	}
+
 	TEST_F(CharacterMovementTest, StopMovementImmediatelyDropsTheVelocityAndTheRequest)
 	{
 		SpawnFloor(2000.f);
