@@ -55,13 +55,10 @@ namespace
 		SpawnFloor(2000.f);
 		ACharacter* Character = Spawn<ACharacter>(FVector(0.f, 0.f, 300.f));
 		UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
-		// The first tick finds no floor.
-		Tick();
-		EXPECT_TRUE(Movement->IsFalling());
-		const float StartZVelocity = Movement->Velocity.Z;
+		// The first tick finds no floor and falls already: 0.1 s of the world's gravity.
 		Tick(9);
-		// 0.1 s of the world's gravity.
-		EXPECT_NEAR(Movement->Velocity.Z - StartZVelocity, -98.f, 0.1f);
+		EXPECT_TRUE(Movement->IsFalling());
+		EXPECT_NEAR(Movement->Velocity.Z, -98.f, 0.1f);
 		Tick(90);
 		EXPECT_TRUE(Movement->IsMovingOnGround());
 		EXPECT_EQ(Movement->Velocity, FVector::ZeroVector);
@@ -75,10 +72,8 @@ namespace
 		SpawnFloor(2000.f);
 		ACharacter* Character = Spawn<ACharacter>(FVector(0.f, 0.f, 500.f));
 		Character->GetCharacterMovement()->GravityScale = 0.5f;
-		Tick();
-		const float StartZVelocity = Character->GetCharacterMovement()->Velocity.Z;
 		Tick(9);
-		EXPECT_NEAR(Character->GetCharacterMovement()->Velocity.Z - StartZVelocity, -49.f, 0.1f);
+		EXPECT_NEAR(Character->GetCharacterMovement()->Velocity.Z, -49.f, 0.1f);
 	}
 
 	TEST_F(CharacterMovementTest, WalkingAcceleratesTowardTheRequestUpToMaxWalkSpeedAndBrakesWithoutOne)
@@ -254,8 +249,6 @@ namespace
 		SpawnFloor(5000.f);
 		ACharacter* Character = Spawn<ACharacter>(FVector(0.f, 0.f, 2000.f));
 		UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
-		Tick();
-		ASSERT_TRUE(Movement->IsFalling());
 		Walk(Character, FVector(0.f, 600.f, 0.f), 45);
 		ASSERT_TRUE(Movement->IsFalling());
 		// AirControl 0.05 of MaxAcceleration for half a second.

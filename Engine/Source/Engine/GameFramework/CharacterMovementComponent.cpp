@@ -224,6 +224,18 @@ void UCharacterMovementComponent::StartNewPhysics(float DeltaTime, int32 Iterati
 
 void UCharacterMovementComponent::PhysWalking(float DeltaTime)
 {
+	// Walking without a known floor (just spawned, or set to walk in the air) looks for one first; without one
+	// the step is a fall.
+	if (!CurrentFloor.IsWalkableFloor())
+	{
+		FindFloor(UpdatedComponent->GetComponentLocation(), MaxStepHeight + MaxFloorDist, CurrentFloor);
+		if (!CurrentFloor.IsWalkableFloor())
+		{
+			SetMovementMode(MOVE_Falling);
+			PhysFalling(DeltaTime);
+			return;
+		}
+	}
 	Velocity.Z = 0.f;
 	CalcVelocity(DeltaTime, GroundFriction, BrakingDecelerationWalking, MaxAcceleration);
 	Velocity.Z = 0.f;
