@@ -9,6 +9,7 @@
 #include "Components/SphereComponent.h"
 #include "Core/Characters/BasicEnemy.h"
 #include "Core/Characters/MotionControllerProjectilePath.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Core/Damage/PunchDamageType.h"
 #include "DamageTestTypes.h"
 #include "Engine/DamageEvents.h"
@@ -447,7 +448,8 @@ TEST(UserMotionControllerTests, AClosedFistSwungIntoSomethingPunchableDamagesItA
 		{
 			ABasicEnemy* Enemy = Level.World()->SpawnActor<ABasicEnemy>(ABasicEnemy::StaticClass(), FVector(100.f, 25.f, 110.f), FRotator::ZeroRotator);
 			ASSERT_NE(Enemy, nullptr);
-			// One punchable body, so that one swing is one punch.
+			// A target standing still in the air, with one punchable body, so that one swing is one punch.
+			Enemy->GetCharacterMovement()->SetComponentTickEnabled(false);
 			TArray<UPrimitiveComponent*> Parts;
 			Enemy->GetComponents(Parts);
 			for (UPrimitiveComponent* Part : Parts)
