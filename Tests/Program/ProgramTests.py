@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The program as a user runs it: the demo plays and prints its timeline, summary and hash; one seed gives one hash;
-the dump holds the final world; bad content and bad arguments stop the program with a message and a non-zero exit."""
+"""The program as a user runs it: the demo plays its input session and prints its timeline, summary and hash; one seed
+gives one hash; the dump holds the final world with each actor's components; a session moves the headset camera and
+the hands; bad content, bad sessions and bad arguments stop the program with a message and a non-zero exit."""
 
 import json
 import os
@@ -35,6 +36,9 @@ expect("level Demo playing" in out, "the timeline announces the level")
 expect("BP_PoolManager_C_0 (/Game/Blueprints/BP_PoolManager.BP_PoolManager_C)" in out, "the timeline lists the services")
 expect("BulletShell_3 (/Script/Cindermarrow.BulletShell) hidden" in out, "the timeline shows the filled pools")
 expect("summary: 90 frames at 90 fps" in out, f"the summary counts the frames: {out[-400:]}")
+expect(out.startswith("run: map /Game/Maps/Demo, input /Game/Input/Demo, 90 frames at 90 fps, seed 1\n"), f"the header names the session: {out[:200]}")
+expect("input: /Game/Input/Demo, 10.000 s: headset DT_OculusRift, connected, eyes at 160 cm" in out,
+       f"the timeline shows the headset and the session at start: {out[:400]}")
 first = hash_of(out)
 expect(first is not None and len(first) == 16, f"a 16-digit hash is printed, got {first}")
 
@@ -53,8 +57,13 @@ with tempfile.TemporaryDirectory() as scratch:
     expect(world["Hash"] == first and world["Frame"] == 90 and world["Seed"] == 1, "the dump carries frame, seed and hash")
     names = [actor["Name"] for actor in world["Actors"]]
     expect(names[:3] == ["WorldSettings", "Start_Graveyard", "Start_MainSquare"], f"actors in world order: {names[:3]}")
-    expect(all({"Class", "Location", "Rotation", "Hidden", "TickEnabled", "CollisionEnabled", "Properties"} <= set(a)
+    expect(all({"Class", "Location", "Rotation", "Hidden", "TickEnabled", "CollisionEnabled", "Properties", "Components"} <= set(a)
                for a in world["Actors"]), "every actor carries the dump's fields")
+    start = next(actor for actor in world["Actors"] if actor["Name"] == "Start_MainSquare")
+    expect(start["Components"] == [{"Name": "CollisionCapsule", "Class": "/Script/Engine.CapsuleComponent",
+                                    "Location": [2000.0, 500.0, 100.0], "Rotation": start["Components"][0]["Rotation"],
+                                    "Visible": True, "HiddenInGame": True, "Collision": "QueryOnly"}],
+           f"the dump lists an actor's scene components: {start['Components']}")
 
 # Broken content names the file, line and column.
 code, out, err = run("--project", os.path.join(REPO, "Tests", "Content", "BrokenProject"), "--frames", "1")
@@ -62,13 +71,13 @@ expect(code != 0, "broken content fails the run")
 expect("Content/Maps/Broken.json:3:" in err and "NoSuchProperty" in err, f"the error names file, line and property: {err}")
 
 # Configurations that name no map, or a map that is none, say where they do so.
-def project(scratch, name, game_config):
+def project(scratch, name, game_config, more_files=None):
     root = os.path.join(scratch, name)
-    for folder in ("Config", "Content/Blueprints"):
-        os.makedirs(os.path.join(root, folder))
     files = {"Config/DefaultEngine.json": '{ "Type": "EngineConfig" }', "Config/DefaultGame.json": game_config,
-             "Content/Blueprints/BP_Thing.json": '{ "Type": "Class", "Parent": "/Script/Engine.Actor" }'}
+             "Content/Blueprints/BP_Thing.json": '{ "Type": "Class", "Parent": "/Script/Engine.Actor" }',
+             **(more_files or {})}
     for relative, text in files.items():
+        os.makedirs(os.path.dirname(os.path.join(root, relative)), exist_ok=True)
         with open(os.path.join(root, relative), "w", encoding="utf-8") as handle:
             handle.write(text)
     return root
@@ -77,6 +86,60 @@ def project(scratch, name, game_config):
 scratch_dir = tempfile.TemporaryDirectory()
 no_map = project(scratch_dir.name, "NoMap", '{ "Type": "GameConfig" }')
 class_map = project(scratch_dir.name, "ClassMap", '{ "Type": "GameConfig",\n  "DefaultMap": "/Game/Blueprints/BP_Thing" }')
+
+# The program plays the project's session: a pawn whose camera and hands the headset and controllers move. The
+# tracking origin stays at the eyes (160 cm), so poses come out that much lower; the right controller stops being
+# tracked and keeps its last pose.
+room = project(scratch_dir.name, "Room", """{ "Type": "GameConfig", "GameMode": "/Game/Blueprints/BP_RoomMode",
+  "DefaultMap": "/Game/Maps/Room", "DefaultInput": "/Game/Input/Reach" }""", {
+    "Content/Blueprints/BP_RoomMode.json": """{ "Type": "Class", "Parent": "/Script/Engine.GameModeBase",
+      "Properties": { "DefaultPawnClass": "/Game/Blueprints/BP_Viewer" } }""",
+    "Content/Blueprints/BP_Viewer.json": """{ "Type": "Class", "Parent": "/Script/Engine.Pawn", "AddComponents": [
+      { "Name": "Origin", "Class": "/Script/Engine.SceneComponent" },
+      { "Name": "Camera", "Class": "/Script/Engine.CameraComponent", "AttachTo": "Origin" },
+      { "Name": "LeftHand", "Class": "/Script/HeadMountedDisplay.MotionControllerComponent", "AttachTo": "Origin", "Properties": { "Hand": "Left" } },
+      { "Name": "RightHand", "Class": "/Script/HeadMountedDisplay.MotionControllerComponent", "AttachTo": "Origin", "Properties": { "Hand": "Right" } } ] }""",
+    "Content/Maps/Room.json": '{ "Type": "Map", "Actors": [ { "Name": "Start", "Class": "/Script/Engine.PlayerStart", "Location": [100, 200, 0] } ] }',
+    "Content/Input/Reach.json": """{ "Type": "InputSession", "Headset": { "Present": true },
+      "Tracks": { "Head": [ { "Time": 0, "Location": [0, 0, 170] }, { "Time": 0.5, "Location": [30, 0, 160], "Rotation": { "Yaw": 90 } } ],
+                  "Left": [ { "Time": 0, "Location": [20, -25, 110] }, { "Time": 0.5, "Location": [60, -20, 150] } ],
+                  "Right": [ { "Time": 0, "Location": [20, 25, 110] }, { "Time": 0.25, "Location": [0, 0, 0], "Tracked": false } ] } }""",
+    "Content/Input/Still.json": '{ "Type": "InputSession" }',
+    "Content/Input/Backwards.json": """{ "Type": "InputSession", "Keys": [
+  { "Time": 2, "Key": "MotionController_Left_Grip1", "Pressed": true },
+  { "Time": 1, "Key": "MotionController_Left_Grip1", "Pressed": false } ] }""",
+    "Content/Input/Pedal.json": '{ "Type": "InputSession", "Keys": [ { "Time": 0, "Key": "MotionController_Left_Pedal", "Pressed": true } ] }'})
+
+
+def viewer_components(args):
+    with tempfile.TemporaryDirectory() as dump_dir:
+        dump_file = os.path.join(dump_dir, "room.json")
+        code, out, err = run("--project", room, "--seconds", "1", "--dump", dump_file, *args)
+        expect(code == 0, f"the room plays {args}: {err}")
+        if code != 0:
+            return {}, out
+        with open(dump_file, encoding="utf-8") as handle:
+            viewer = next(a for a in json.load(handle)["Actors"] if a["Name"] == "BP_Viewer_C_0")
+    return {c["Name"]: (c["Location"], c["Rotation"]["Yaw"]) for c in viewer["Components"]}, out
+
+
+def near(a, b):
+    return all(abs(x - y) < 1e-3 for x, y in zip(a, b))
+
+
+played, out = viewer_components([])
+expect("input: /Game/Input/Reach, 0.500 s: headset DT_OculusRift, connected" in out, f"the default session plays: {out[:300]}")
+if played:
+    expect(near(played["Camera"][0], [130, 200, 0]) and abs(played["Camera"][1] - 90) < 1e-3, f"the camera follows the head: {played}")
+    expect(near(played["LeftHand"][0], [160, 180, -10]), f"the left hand follows its controller: {played}")
+    expect(near(played["RightHand"][0], [120, 225, -50]), f"an untracked hand keeps its last pose: {played}")
+still, out = viewer_components(["--input", "/Game/Input/Still"])
+expect("input: /Game/Input/Still, 0.000 s: no headset" in out, f"--input names another session: {out[:300]}")
+if still:
+    expect(near(still["Camera"][0], [100, 200, 0]) and near(still["LeftHand"][0], [100, 200, 0]), f"without a headset nothing moves: {still}")
+
+not_a_session = project(scratch_dir.name, "ClassInput", '{ "Type": "GameConfig", "DefaultMap": "/Game/Maps/Room",\n  "DefaultInput": "/Game/Blueprints/BP_Thing" }',
+                        {"Content/Maps/Room.json": '{ "Type": "Map" }'})
 
 # Bad arguments each give a message and a non-zero exit: 2 for an option, 1 for content and configuration.
 for args, needle, exit_code in [
@@ -91,7 +154,15 @@ for args, needle, exit_code in [
         (["--fps", "x" * 5000], '--fps: expected a whole number from 3 to 1000, got "' + "x" * 200 + '"...', 2),
         (["--project", no_map, "--frames", "1"], "Config/DefaultGame.json:1:1: DefaultMap: no map to play", 2),
         (["--project", class_map, "--frames", "1"],
-         "Config/DefaultGame.json:2:17: DefaultMap: /Game/Blueprints/BP_Thing is a Class asset", 1)]:
+         "Config/DefaultGame.json:2:17: DefaultMap: /Game/Blueprints/BP_Thing is a Class asset", 1),
+        (["--input", "/Game/Maps/Demo", "--frames", "1"],
+         "--input: /Game/Maps/Demo is a Map asset (Content/Maps/Demo.json), not an input session", 2),
+        (["--project", not_a_session, "--frames", "1"],
+         "Config/DefaultGame.json:2:19: DefaultInput: /Game/Blueprints/BP_Thing is a Class asset (Content/Blueprints/BP_Thing.json), not an input session", 1),
+        (["--project", room, "--input", "/Game/Input/Backwards", "--frames", "1"],
+         "Content/Input/Backwards.json:3:13: Keys[1].Time: 1 is before the previous entry's 2; times never decrease", 1),
+        (["--project", room, "--input", "/Game/Input/Pedal", "--frames", "1"],
+         'Content/Input/Pedal.json:1:57: Keys[0].Key: unknown key "MotionController_Left_Pedal"', 1)]:
     code, out, err = run(*args)
     shown = [arg[:40] for arg in args]
     expect(code != 0, f"{shown} exits non-zero")

@@ -17,6 +17,12 @@ namespace
 		TEXT("Thumbstick_X"), TEXT("Thumbstick_Y"), TEXT("TriggerAxis"), TEXT("Grip1Axis"), TEXT("Grip2Axis"),
 	};
 
+	/** One touch controller's capacitive sensors, after "OculusTouch_Left_" or "OculusTouch_Right_": down while a
+	 *  finger rests on the control (the grip has none), or while the gesture holds. */
+	const TCHAR* const TouchSensors[] = {
+		TEXT("Thumbstick"), TEXT("FaceButton1"), TEXT("FaceButton2"), TEXT("Trigger"), TEXT("IndexPointing"), TEXT("ThumbUp"),
+	};
+
 	/** Every known key and whether it is a float axis; built once. */
 	struct FKeyTable
 	{
@@ -33,6 +39,10 @@ namespace
 				for (const TCHAR* Axis : ControllerAxes)
 				{
 					Add(FString::Printf(TEXT("MotionController_%s_%s"), Side, Axis), true);
+				}
+				for (const TCHAR* Sensor : TouchSensors)
+				{
+					Add(FString::Printf(TEXT("OculusTouch_%s_%s"), Side, Sensor), false);
 				}
 			}
 		}

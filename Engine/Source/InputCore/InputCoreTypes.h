@@ -33,7 +33,9 @@ enum class EControllerHand : uint8
  * A button or axis of an input device, by the engine's key name ("MotionController_Right_Trigger"). Names compare
  * as FNames do, ignoring case. The engine knows the buttons and axes of the two motion controllers
  * ("MotionController_<Left|Right>_<FaceButton1..8|Shoulder|Trigger|Grip1|Grip2|Thumbstick[_Up|_Down|_Left|_Right]>"
- * and the axes "..._Thumbstick_X", "..._Thumbstick_Y", "..._TriggerAxis", "..._Grip1Axis", "..._Grip2Axis").
+ * and the axes "..._Thumbstick_X", "..._Thumbstick_Y", "..._TriggerAxis", "..._Grip1Axis", "..._Grip2Axis"), and
+ * the touch controllers' capacitive sensors as buttons, down while touched
+ * ("OculusTouch_<Left|Right>_<Thumbstick|FaceButton1|FaceButton2|Trigger|IndexPointing|ThumbUp>").
  */
 struct INPUTCORE_API FKey
 {

@@ -7,6 +7,8 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameMapsSettings.h"
+#include "Input/InputSessionData.h"
+#include "InputSessionPlayer.h"
 #include "Json/JsonWriter.h"
 #include "Logging/LogMacros.h"
 #include "Maps/MapData.h"
@@ -29,7 +31,8 @@ namespace
 		return Map.StartsWith(TEXT("/")) ? Map : FString(TEXT("/Game/Maps/")) + Map;
 	}
 
-	/** Shuts down what a run started, on every way out of it: the engine, then the content loader. */
+	/** Shuts down what a run started, on every way out of it: the input session, the engine, then the content
+	 *  loader. */
 	struct FRunShutdown
 	{
 		UGameEngine* Engine = nullptr;
@@ -39,6 +42,7 @@ namespace
 		FRunShutdown& operator=(const FRunShutdown&) = delete;
 		~FRunShutdown()
 		{
+			FInputSessionPlayer::Get().Stop();
 			if (Engine)
 			{
 				Engine->Shutdown();
@@ -46,6 +50,31 @@ namespace
 			FContentModule::Shutdown();
 		}
 	};
+
+	/**
+	 * The input session of the run, loaded: null with the program's exit code when it cannot be played. A path
+	 * that names no session is the fault of whoever named it: the option (2) or the setting (1); a session with
+	 * bad content is a content error (1).
+	 */
+	const FInputSessionData* LoadInputSession(const FString& InputPath, bool bFromOption, int& OutExitCode)
+	{
+		FString Error;
+		const FLoadedAsset* Asset = FAssetLoader::Get().Load(InputPath, Error);
+		if (!Asset)
+		{
+			std::fprintf(stderr, "cindermarrow: %s\n", *Error);
+			OutExitCode = 1;
+			return nullptr;
+		}
+		const FInputSessionData* Session = Asset->GetData<FInputSessionData>();
+		if (!Session)
+		{
+			const FString Message = InputPath + " is a " + Asset->Type + " asset (" + Asset->FileName + "), not an input session";
+			std::fprintf(stderr, "cindermarrow: %s\n", bFromOption ? *(FString(TEXT("--input: ")) + Message) : *FConfigLoader::GameSettingError("DefaultInput", Message));
+			OutExitCode = bFromOption ? 2 : 1;
+		}
+		return Session;
+	}
 
 	bool WriteDump(const FString& File, const UWorld& World, int32 Frame, double Time, uint32 Seed)
 	{
@@ -98,6 +127,16 @@ int FHeadlessRunner::Run(const FRunnerOptions& Options)
 		return 2;
 	}
 	File.Close();
+	const FInputSessionData* Input = nullptr;
+	if (!InputPath.IsEmpty())
+	{
+		int ExitCode = 0;
+		Input = LoadInputSession(InputPath, !Options.Input.IsEmpty(), ExitCode);
+		if (!Input)
+		{
+			return ExitCode;
+		}
+	}
 
 	UGameEngine* Engine = UGameEngine::Create();
 	Shutdown.Engine = Engine;
@@ -105,7 +144,17 @@ int FHeadlessRunner::Run(const FRunnerOptions& Options)
 	Engine->Init();
 
 	FRunTimeline Timeline(Options.Fps);
-	Timeline.Header(MapPath, InputPath, Options);
+	Timeline.Header(MapPath, Input ? Input->Path : FString(), Options);
+	// The session plays from the map's first frame: its headset is there before anything begins play.
+	if (Input)
+	{
+		if (!FInputSessionPlayer::Get().Play(Input->Session, Error))
+		{
+			std::fprintf(stderr, "cindermarrow: %s: %s\n", *Input->FileName, *Error);
+			return 1;
+		}
+		Timeline.Input(Input->Path, Input->Session);
+	}
 	if (!Engine->LoadMap(MapPath, Error))
 	{
 		// An asset of another kind where a map belongs is the fault of whoever named it: the option or the setting.

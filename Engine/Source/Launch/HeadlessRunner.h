@@ -1,7 +1,8 @@
 #pragma once
 
-// FHeadlessRunner: plays a map headless at a fixed step and reports what happened: a timeline of events on standard
-// output, progress on standard error for long runs, a summary and the hash of the final world.
+// FHeadlessRunner: plays a map headless at a fixed step, driven by an input session (the --input one, else the
+// project's DefaultInput), and reports what happened: a timeline of events on standard output, progress on standard
+// error for long runs, a summary and the hash of the final world.
 
 #include "RunnerOptions.h"
 

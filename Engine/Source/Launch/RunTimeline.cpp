@@ -2,16 +2,39 @@
 
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "InputSession.h"
 #include "RunnerOptions.h"
 #include "UObject/Class.h"
+#include "UObject/Enum.h"
 
+#include <algorithm>
 #include <cstdio>
+
+namespace
+{
+	/** The time of a list's last entry; its entries never go back in time. */
+	template <typename EntryType>
+	float LastTime(const TArray<EntryType>& Entries)
+	{
+		return Entries.Num() > 0 ? Entries.Last().Time : 0.f;
+	}
+}
 
 void FRunTimeline::Header(const FString& MapPath, const FString& InputPath, const FRunnerOptions& Options)
 {
-	// Input sessions are read once their player exists; until then a run has no input.
-	std::printf("run: map %s, input %s, %d frames at %d fps, seed %u\n", *MapPath,
-		InputPath.IsEmpty() ? "none" : *(InputPath + TEXT(" (not played yet)")), Options.Frames, Options.Fps, Options.Seed);
+	std::printf("run: map %s, input %s, %d frames at %d fps, seed %u\n", *MapPath, InputPath.IsEmpty() ? "none" : *InputPath,
+		Options.Frames, Options.Fps, Options.Seed);
+}
+
+void FRunTimeline::Input(const FString& InputPath, const FInputSession& Session)
+{
+	const FInputSessionHeadset& Headset = Session.Headset;
+	const FString HeadsetText = !Headset.bPresent ? FString(TEXT("no headset"))
+		: FString::Printf(TEXT("headset %s, %s, eyes at %g cm"), *StaticEnum<EHMDDeviceType::Type>()->GetNameStringByValue(Headset.DeviceType),
+			Headset.bConnected ? TEXT("connected") : TEXT("not connected"), Headset.EyeHeight);
+	const float Length = std::max({ LastTime(Session.Head), LastTime(Session.Left), LastTime(Session.Right), LastTime(Session.Keys), LastTime(Session.Axes) });
+	std::printf("input: %s, %.3f s: %s; poses head %d, left %d, right %d; %d key events, %d axis events\n", *InputPath, Length, *HeadsetText,
+		Session.Head.Num(), Session.Left.Num(), Session.Right.Num(), Session.Keys.Num(), Session.Axes.Num());
 }
 
 void FRunTimeline::Observe(UWorld* World, int32 Frame)

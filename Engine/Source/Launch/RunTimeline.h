@@ -1,13 +1,15 @@
 #pragma once
 
 // FRunTimeline: the run's events as lines on standard output, stamped with game time and frame: levels loaded,
-// actors spawned and destroyed, level changes; then the run's summary.
+// actors spawned and destroyed, level changes; before them the run's settings and input session, after them the
+// run's summary.
 
 #include "Containers/UnrealString.h"
 #include "Delegates/Delegate.h"
 
 class AActor;
 class UWorld;
+struct FInputSession;
 struct FRunnerOptions;
 
 class FRunTimeline
@@ -20,6 +22,8 @@ public:
 
 	/** The run's settings, before the first frame. */
 	void Header(const FString& MapPath, const FString& InputPath, const FRunnerOptions& Options);
+	/** The input session the run plays: its headset and what it holds. */
+	void Input(const FString& InputPath, const FInputSession& Session);
 	/** Follows the world being played; a new world (first load or level change) is announced. */
 	void Observe(UWorld* World, int32 Frame);
 	/** One line at the current time. */

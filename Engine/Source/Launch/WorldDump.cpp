@@ -1,5 +1,7 @@
 #include "WorldDump.h"
 
+#include "Components/PrimitiveComponent.h"
+#include "Components/SceneComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Json/JsonWriter.h"
@@ -92,6 +94,62 @@ namespace
 		}
 		return false;
 	}
+
+	/** One scene component: where it is in the world and whether it shows and collides. */
+	FJsonValue ComponentValue(const USceneComponent& Component)
+	{
+		const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(&Component);
+		const ECollisionEnabled::Type Collision = Primitive ? Primitive->GetCollisionEnabled() : ECollisionEnabled::NoCollision;
+		FJsonValue Entry = FJsonValue::MakeObject();
+		Entry.Set("Name", FJsonValue::MakeString(Utf8(Component.GetName())));
+		Entry.Set("Class", FJsonValue::MakeString(Utf8(Component.GetClass()->GetPathName())));
+		Entry.Set("Location", VectorValue(Component.GetComponentLocation()));
+		Entry.Set("Rotation", RotatorValue(Component.GetComponentRotation()));
+		Entry.Set("Visible", FJsonValue::MakeBool(Component.IsVisible()));
+		Entry.Set("HiddenInGame", FJsonValue::MakeBool(Component.bHiddenInGame));
+		Entry.Set("Collision", FJsonValue::MakeString(Utf8(StaticEnum<ECollisionEnabled::Type>()->GetNameStringByValue(Collision))));
+		return Entry;
+	}
+
+	/** A component and the actor's components below it, depth first in attachment order. */
+	void AddComponentTree(const AActor& Actor, const USceneComponent& Component, TArray<const USceneComponent*>& Listed, FJsonValue& Out)
+	{
+		Listed.Add(&Component);
+		Out.Add(ComponentValue(Component));
+		for (const USceneComponent* Child : Component.GetAttachChildren())
+		{
+			if (IsValid(Child) && Child->GetOwner() == &Actor && !Listed.Contains(Child))
+			{
+				AddComponentTree(Actor, *Child, Listed, Out);
+			}
+		}
+	}
+
+	/** The actor's scene components: the root's tree, then those outside it (unattached, or attached to another
+	 *  actor's), each with its own tree, in the actor's component order. */
+	FJsonValue ComponentsValue(const AActor& Actor)
+	{
+		FJsonValue Components = FJsonValue::MakeArray();
+		TArray<const USceneComponent*> Listed;
+		if (const USceneComponent* Root = Actor.GetRootComponent(); IsValid(Root) && Root->GetOwner() == &Actor)
+		{
+			AddComponentTree(Actor, *Root, Listed, Components);
+		}
+		for (const UActorComponent* Owned : Actor.GetOwnedComponents())
+		{
+			const USceneComponent* Component = Cast<USceneComponent>(Owned);
+			if (!IsValid(Component) || Listed.Contains(Component))
+			{
+				continue;
+			}
+			const USceneComponent* Parent = Component->GetAttachParent();
+			if (!IsValid(Parent) || Parent->GetOwner() != &Actor)
+			{
+				AddComponentTree(Actor, *Component, Listed, Components);
+			}
+		}
+		return Components;
+	}
 }
 
 FJsonValue FWorldDump::DescribeActors(const UWorld& World)
@@ -122,6 +180,7 @@ FJsonValue FWorldDump::DescribeActors(const UWorld& World)
 			}
 		}
 		Entry.Set("Properties", std::move(Properties));
+		Entry.Set("Components", ComponentsValue(*Actor));
 		Actors.Add(std::move(Entry));
 	}
 	return Actors;

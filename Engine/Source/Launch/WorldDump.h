@@ -1,8 +1,9 @@
 #pragma once
 
-// The final world as data: every actor in world order with its name, class, transform, switches and reflected
-// properties of plain value types, and a hash of that state that is the same for the same binary, content, input
-// and seed.
+// The final world as data: every actor in world order with its name, class, transform, switches, reflected
+// properties of plain value types and scene components (depth first from the root, with world transforms,
+// visibility and collision), and a hash of that state that is the same for the same binary, content, input and
+// seed.
 
 #include "Containers/UnrealString.h"
 #include "Json/JsonValue.h"

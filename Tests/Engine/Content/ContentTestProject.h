@@ -6,13 +6,23 @@
 
 #include "Assets/AssetLoader.h"
 #include "ContentModule.h"
+#include "CoreUObject.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <unistd.h>
+
+/** A content file that must not load: its name, its text, and the error after "Content/<Folder>/<Name>.json:". */
+struct FBadContentFile
+{
+	const char* Name;
+	const char* Json;
+	const char* Expected;
+};
 
 class FContentTestProject
 {
@@ -46,6 +56,29 @@ public:
 		std::filesystem::create_directories(Path.parent_path());
 		std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
 		Out << Text;
+	}
+
+	/** The object of the asset at Path, of T; null, failing the test with the loader's error, when it does not load. */
+	template <typename T>
+	static T* LoadAsset(const TCHAR* Path)
+	{
+		FString Error;
+		UObject* Object = FAssetLoader::Get().LoadObject(FString(Path), T::StaticClass(), Error);
+		EXPECT_NE(Object, nullptr) << *Error;
+		return Cast<T>(Object);
+	}
+
+	/** Writes each file to Content/<Folder>/ and expects its load to fail with its error, at its file. */
+	void ExpectLoadErrors(const std::string& Folder, std::initializer_list<FBadContentFile> Files) const
+	{
+		for (const FBadContentFile& File : Files)
+		{
+			WriteFile("Content/" + Folder + "/" + File.Name + ".json", File.Json);
+			FString Error;
+			EXPECT_EQ(FAssetLoader::Get().Load(FString("/Game/" + Folder + "/" + File.Name), Error), nullptr) << File.Name;
+			const FString Expected = FString("Content/" + Folder + "/" + File.Name + ".json:") + File.Expected;
+			EXPECT_TRUE(Error.StartsWith(Expected, ESearchCase::CaseSensitive)) << File.Name << "\n  gave: " << *Error << "\n  want: " << *Expected;
+		}
 	}
 
 	~FContentTestProject()

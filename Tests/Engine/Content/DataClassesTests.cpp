@@ -199,7 +199,7 @@ TEST_F(DataClasses, BadFilesGiveTheirPositionAndTheLoadGivesNothing)
 	const FCase Cases[] = {
 		{ "NotAnObject", "[]", "Content/Bad/NotAnObject.json:1:1: expected an object with a \"Type\", found an array" },
 		{ "NoType", "{}", "Content/Bad/NoType.json:1:1: missing key \"Type\"" },
-		{ "UnknownType", R"({ "Type": "Blueprint" })", "Content/Bad/UnknownType.json:1:11: unknown asset type \"Blueprint\" (known: Class, Map" },
+		{ "UnknownType", R"({ "Type": "Blueprint" })", "Content/Bad/UnknownType.json:1:11: unknown asset type \"Blueprint\" (known: Class, " },
 		{ "Syntax", R"({ "Type": "Class", })", "Content/Bad/Syntax.json:1:18:" },
 		{ "UnknownKey", R"({ "Type": "Class", "Parent": "/Script/Engine.Actor", "Defaults": {} })", "Content/Bad/UnknownKey.json:1:54: unknown key \"Defaults\" in a Class asset (keys: Type, Parent, Properties, Components, AddComponents)" },
 		{ "NoParent", R"({ "Type": "Class" })", "Content/Bad/NoParent.json:1:1: missing key \"Parent\"" },

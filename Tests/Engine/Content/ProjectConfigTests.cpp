@@ -4,6 +4,7 @@
 #include "ContentTestProject.h"
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/InputSettings.h"
 #include "GameMapsSettings.h"
 #include "Logging/LogMacros.h"
 #include "UObject/UObjectGlobals.h"
@@ -84,7 +85,7 @@ TEST_F(ProjectConfig, BadConfigurationsGiveTheirPosition)
 		{ "EngineNoType", "{}", "{}", "Config/DefaultEngine.json:1:1: missing key \"Type\" (\"EngineConfig\")" },
 		{ "EngineKey", R"({ "Type": "EngineConfig", "Audio": {} })", "{}", "Config/DefaultEngine.json:1:27: unknown key \"Audio\" in the engine configuration (keys: Type, Collision, Physics, Navigation, Input, Log)" },
 		{ "Section", R"({ "Type": "EngineConfig", "Physics": [] })", "{}", "Config/DefaultEngine.json:1:38: Physics: expected an object, found an array" },
-		{ "InputKey", R"({ "Type": "EngineConfig", "Input": { "ActionMappings": [] } })", "{}", "Config/DefaultEngine.json:1:38: unknown key \"ActionMappings\" in the input configuration (it takes no keys)" },
+		{ "InputKey", R"({ "Type": "EngineConfig", "Input": { "Actions": [] } })", "{}", "Config/DefaultEngine.json:1:38: unknown key \"Actions\" in the input configuration (keys: ActionMappings, AxisMappings)" },
 		{ "LogCategory", R"({ "Type": "EngineConfig", "Log": { "LogNothing": "Log" } })", "{}", "Config/DefaultEngine.json:1:36: unknown log category \"LogNothing\"" },
 		{ "LogVerbosity", R"({ "Type": "EngineConfig", "Log": { "LogTemp": "Loud" } })", "{}", "Config/DefaultEngine.json:1:47: Log.LogTemp: expected a verbosity" },
 		{ "GameType", MinimalEngine, R"({ "Type": "Game" })", "Config/DefaultGame.json:1:11: Type: expected \"GameConfig\", found \"Game\"" },
@@ -106,6 +107,65 @@ TEST_F(ProjectConfig, BadConfigurationsGiveTheirPosition)
 		EXPECT_TRUE(Error.StartsWith(Case.Expected, ESearchCase::CaseSensitive)) << Case.Name << "\n  gave: " << *Error << "\n  want: " << Case.Expected;
 	}
 	EXPECT_EQ(FLogSystem::FindCategory("LogTemp")->GetVerbosity(), ELogVerbosity::Log) << "a bad file changes nothing";
+}
+
+TEST_F(ProjectConfig, InputMappingsKeepTheirOrderAndEveryProjectStartsFromItsOwn)
+{
+	const FString Dir = MakeProject("Input", R"({ "Type": "EngineConfig", "Input": {
+		"ActionMappings": [ { "ActionName": "GrabLeft", "Key": "MotionController_Left_Grip1" },
+		                    { "ActionName": "GrabLeft", "Key": "MotionController_Left_Shoulder" },
+		                    { "ActionName": "GrabLeftTouchHint", "Key": "OculusTouch_Left_Thumbstick" } ],
+		"AxisMappings": [ { "AxisName": "TeleportLeft_Y", "Key": "MotionController_Left_Thumbstick_Y" },
+		                  { "AxisName": "Move", "Key": "MotionController_Left_Trigger", "Scale": -0.5 } ] } })", R"({ "Type": "GameConfig" })");
+	FString Error;
+	ASSERT_TRUE(FConfigLoader::LoadProjectConfig(Dir, Error)) << *Error;
+	const UInputSettings* Settings = UInputSettings::GetInputSettings();
+	ASSERT_EQ(Settings->ActionMappings.Num(), 3);
+	EXPECT_EQ(Settings->ActionMappings[1].ActionName, FName("GrabLeft")) << "an action may have several keys";
+	EXPECT_EQ(Settings->ActionMappings[1].Key, FKey("MotionController_Left_Shoulder"));
+	EXPECT_EQ(Settings->ActionMappings[2].Key, FKey("OculusTouch_Left_Thumbstick")) << "a touch sensor is a button";
+	ASSERT_EQ(Settings->AxisMappings.Num(), 2);
+	EXPECT_FLOAT_EQ(Settings->AxisMappings[0].Scale, 1.f) << "the scale defaults to 1";
+	EXPECT_EQ(Settings->AxisMappings[1].Key, FKey("MotionController_Left_Trigger")) << "a button may feed an axis";
+	EXPECT_FLOAT_EQ(Settings->AxisMappings[1].Scale, -0.5f);
+
+	const FString Bad = MakeProject("InputBad", R"({ "Type": "EngineConfig", "Input": { "AxisMappings": [ { "AxisName": "Move" } ] } })", R"({ "Type": "GameConfig" })");
+	EXPECT_FALSE(FConfigLoader::LoadProjectConfig(Bad, Error));
+	EXPECT_EQ(Settings->ActionMappings.Num(), 3) << "a bad file changes nothing";
+
+	ASSERT_TRUE(FConfigLoader::LoadProjectConfig(MakeProject("InputNone", MinimalEngine, R"({ "Type": "GameConfig" })"), Error)) << *Error;
+	EXPECT_EQ(Settings->ActionMappings.Num(), 0) << "a project without mappings keeps none of an earlier one";
+	EXPECT_EQ(Settings->AxisMappings.Num(), 0);
+}
+
+TEST_F(ProjectConfig, BadInputMappingsGiveTheirPosition)
+{
+	struct FCase
+	{
+		const char* Name;
+		const char* Input;
+		const char* Expected;
+	};
+	// Each "Input" section is the second line of its file.
+	const FCase Cases[] = {
+		{ "NotList", R"({ "ActionMappings": {} })", "2:21: Input.ActionMappings: expected an array of action mappings, found an object" },
+		{ "EntryKey", R"({ "ActionMappings": [ { "Action": "Grab", "Key": "MotionController_Left_Grip1" } ] })", "2:25: unknown key \"Action\" in an action mapping (keys: ActionName, Key)" },
+		{ "NoKey", R"({ "ActionMappings": [ { "ActionName": "Grab" } ] })", "2:23: Input.ActionMappings[0]: missing key \"Key\"" },
+		{ "NoName", R"({ "AxisMappings": [ { "AxisName": "", "Key": "MotionController_Left_Thumbstick_X" } ] })", "2:35: Input.AxisMappings[0].AxisName: expected the name of an axis, found \"\"" },
+		{ "UnknownKey", R"({ "ActionMappings": [ { "ActionName": "Grab", "Key": "MotionController_Left_Grip3" } ] })", "2:54: Input.ActionMappings[0].Key: unknown key \"MotionController_Left_Grip3\"" },
+		{ "ActionOnAxis", R"({ "ActionMappings": [ { "ActionName": "Grab", "Key": "MotionController_Left_Grip1Axis" } ] })", "2:54: Input.ActionMappings[0].Key: MotionController_Left_Grip1Axis is an axis: it is never pressed, so it cannot raise an action" },
+		{ "Scale", R"({ "AxisMappings": [ { "AxisName": "Move", "Key": "MotionController_Left_Thumbstick_X", "Scale": "x" } ] })", "2:97: Input.AxisMappings[0].Scale: expected a number, found a string" },
+		{ "Repeated", "{ \"AxisMappings\": [ { \"AxisName\": \"Move\", \"Key\": \"MotionController_Left_Thumbstick_X\" },\n  { \"AxisName\": \"move\", \"Key\": \"MotionController_Left_Thumbstick_X\", \"Scale\": 2 } ] }",
+			"3:3: Input.AxisMappings[1]: Move is mapped to MotionController_Left_Thumbstick_X already, at Config/DefaultEngine.json:2:21" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FString Dir = MakeProject(std::string("Input") + Case.Name, std::string("{ \"Type\": \"EngineConfig\", \"Input\":\n") + Case.Input + " }", R"({ "Type": "GameConfig" })");
+		FString Error;
+		EXPECT_FALSE(FConfigLoader::LoadProjectConfig(Dir, Error)) << Case.Name;
+		const FString Expected = FString("Config/DefaultEngine.json:") + Case.Expected;
+		EXPECT_TRUE(Error.StartsWith(Expected, ESearchCase::CaseSensitive)) << Case.Name << "\n  gave: " << *Error << "\n  want: " << *Expected;
+	}
 }
 
 TEST_F(ProjectConfig, StartupOpensTheProjectAndInstallsTheHooks)

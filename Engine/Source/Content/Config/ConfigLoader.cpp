@@ -123,7 +123,8 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 		}
 		return bRead;
 	});
-	if (!bLogRead || !FInputConfig::Load(*Document, OutError))
+	FInputMappings InputMappings;
+	if (!bLogRead || !FInputConfig::ReadEngineConfig(*Document, InputMappings, OutError))
 	{
 		return false;
 	}
@@ -137,6 +138,7 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 		return false;
 	}
 	FNavigationConfig::Install(Navigation);
+	FInputConfig::Install(MoveTemp(InputMappings));
 	for (const auto& [Category, Verbosity] : Verbosities)
 	{
 		FLogSystem::SetCategoryVerbosity(Category, Verbosity);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Reads the project's configuration: Config/DefaultEngine.json ("Type": "EngineConfig") into FEngineSettings and
-// the log verbosities, and Config/DefaultGame.json ("Type": "GameConfig") into UGameMapsSettings. Each file is
-// checked whole before anything of it takes effect.
+// Reads the project's configuration: Config/DefaultEngine.json ("Type": "EngineConfig") into FEngineSettings, the
+// log verbosities and the input mappings, and Config/DefaultGame.json ("Type": "GameConfig") into
+// UGameMapsSettings. Each file is checked whole before anything of it takes effect.
 
 #include "CoreMinimal.h"
 

@@ -1,1 +1,514 @@
 #include "Core/Characters/MotionControllerPawn.h"
+
+#include "AI/Navigation/NavigationSystem.h"
+#include "Camera/CameraComponent.h"
+#include "CindermarrowGameInstance.h"
+#include "Components/CapsuleComponent.h"
+#include "Components/ChildActorComponent.h"
+#include "Components/DecalComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Components/SphereComponent.h"
+#include "Components/TextRenderComponent.h"
+#include "Core/Characters/FaceIndicator.h"
+#include "Core/Characters/HealthBracelet.h"
+#include "Core/Characters/MotionControllerProjectilePath.h"
+#include "Core/Characters/UserMotionController.h"
+#include "Core/Components/GrabPointComponent.h"
+#include "Core/Damage/HealthComponent.h"
+#include "Core/Placeables/Weapons/Revolver.h"
+#include "Engine/Engine.h"
+#include "Engine/HitResult.h"
+#include "Engine/TargetPoint.h"
+#include "Engine/World.h"
+#include "HeadMountedDisplayFunctionLibrary.h"
+#include "IHeadMountedDisplay.h"
+#include "IXRTrackingSystem.h"
+#include "Kismet/KismetSystemLibrary.h"
+#include "Materials/MaterialInstanceDynamic.h"
+#include "Math/RotationMatrix.h"
+#include "Particles/ParticleSystemComponent.h"
+#include "PhysicsEngine/PhysicsConstraintComponent.h"
+#include "Sound/SoundWave.h"
+
+namespace
+{
+	const FName PlayerProfile(TEXT("Player"));
+	const FName GrabRangeOverlapProfile(TEXT("GrabRangeOverlap"));
+	const FName RevolverHolderProfile(TEXT("RevolverHolder"));
+	const FName RevolverHolderTag(TEXT("RevolverHolder"));
+	const FName LeftRevolverHolderTag(TEXT("LeftRevolverHolder"));
+	const FName RightRevolverHolderTag(TEXT("RightRevolverHolder"));
+	const FName DistanceParameter(TEXT("Distance"));
+	/** The two player starts at which the player begins without revolvers. */
+	const FName GraveyardStart(TEXT("Graveyard"));
+	const FName MainSquareStart(TEXT("MainSquare"));
+
+	/** Half size of the box in which the start point looks for the navigation mesh. */
+	const FVector NavigationQueryExtent(100.f, 100.f, 250.f);
+	/** How far below a point the floor is looked for. */
+	constexpr float FloorSearchDepth = 200.f;
+	/** How far behind the head the capsule stands. */
+	constexpr float CapsuleBehindHead = 30.f;
+	/** Each hand spawns this far to its side of the capsule and this far above its top. */
+	constexpr float HandSpawnOffset = 10.f;
+	/** The distance decal shows head distances up to this. */
+	constexpr float MaxDisplayedHeadDistance = 200.f;
+	/** The decal parameter per unit of head distance. */
+	constexpr float DistanceParameterPerUnit = 0.01f;
+
+	/** Snapped in place and turn, keeping world scale, no welding. */
+	const FAttachmentTransformRules SnapKeepingScale(EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false);
+}
+
+AMotionControllerPawn::AMotionControllerPawn()
+{
+	PrimaryActorTick.bCanEverTick = true;
+
+	HealthComponent = CreateDefaultSubobject<UHealthComponent>(TEXT("Health"));
+
+	USceneComponent* SceneRoot = CreateDefaultSubobject<USceneComponent>(TEXT("SceneRoot"));
+	SetRootComponent(SceneRoot);
+
+	VROrigin = CreateDefaultSubobject<USceneComponent>(TEXT("VROrigin"));
+	VROrigin->SetupAttachment(SceneRoot);
+
+	Camera = CreateDefaultSubobject<UCameraComponent>(TEXT("Camera"));
+	Camera->SetRelativeLocation(FVector(0.f, 0.f, 180.f));
+	Camera->SetupAttachment(VROrigin);
+
+	PlayerCapsule = CreateDefaultSubobject<UCapsuleComponent>(TEXT("PlayerCapsule"));
+	PlayerCapsule->SetRelativeLocation(FVector(0.f, 0.f, 90.f));
+	PlayerCapsule->SetCollisionProfileName(PlayerProfile);
+	PlayerCapsule->SetCanEverAffectNavigation(false);
+	PlayerCapsule->SetCapsuleHalfHeight(90.f);
+	PlayerCapsule->SetupAttachment(VROrigin);
+
+	GrabRangeOverlap = CreateDefaultSubobject<USphereComponent>(TEXT("GrabRangeOverlap"));
+	GrabRangeOverlap->bGenerateOverlapEvents = true;
+	GrabRangeOverlap->SetCollisionProfileName(GrabRangeOverlapProfile);
+	GrabRangeOverlap->SetCanEverAffectNavigation(false);
+	GrabRangeOverlap->SetupAttachment(PlayerCapsule);
+
+	LeftRevolverHolder = CreateDefaultSubobject<USphereComponent>(TEXT("LeftRevolverHolderPI"));
+	LeftRevolverHolder->SetCollisionProfileName(RevolverHolderProfile);
+	LeftRevolverHolder->ComponentTags = { RevolverHolderTag, LeftRevolverHolderTag };
+	LeftRevolverHolder->SetRelativeLocation(FVector(25.f, -25.f, 15.f));
+	LeftRevolverHolder->SetCanEverAffectNavigation(false);
+	LeftRevolverHolder->SetupAttachment(PlayerCapsule);
+
+	LeftHolderPhysicsConstraint = CreateDefaultSubobject<UPhysicsConstraintComponent>(TEXT("LeftHolderPhysicsConstraint"));
+	LeftHolderPhysicsConstraint->SetupAttachment(LeftRevolverHolder);
+
+	RightRevolverHolder = CreateDefaultSubobject<USphereComponent>(TEXT("RightRevolverHolderPI"));
+	RightRevolverHolder->SetCollisionProfileName(RevolverHolderProfile);
+	RightRevolverHolder->ComponentTags = { RevolverHolderTag, RightRevolverHolderTag };
+	RightRevolverHolder->SetRelativeLocation(FVector(25.f, 25.f, 15.f));
+	RightRevolverHolder->SetCanEverAffectNavigation(false);
+	RightRevolverHolder->SetupAttachment(PlayerCapsule);
+
+	RightHolderPhysicsConstraint = CreateDefaultSubobject<UPhysicsConstraintComponent>(TEXT("RightHolderPhysicsConstraint"));
+	RightHolderPhysicsConstraint->SetupAttachment(RightRevolverHolder);
+
+	LifeIndicatorText = CreateDefaultSubobject<UTextRenderComponent>(TEXT("LifeIndicatorText"));
+	LifeIndicatorText->SetupAttachment(PlayerCapsule);
+
+	MagicTrail = CreateDefaultSubobject<UParticleSystemComponent>(TEXT("MagicTrail"));
+	MagicTrail->bAutoActivate = true;
+	MagicTrail->SetupAttachment(SceneRoot);
+
+	SlowMotionChildComponent = CreateDefaultSubobject<UChildActorComponent>(TEXT("SlowMotionChildComponent"));
+	SlowMotionChildComponent->SetupAttachment(PlayerCapsule);
+
+	DistanceDecal = CreateDefaultSubobject<UDecalComponent>(TEXT("DistanceDecal"));
+	DistanceDecal->SetupAttachment(SceneRoot);
+
+	FaceIndicatorSystem = CreateDefaultSubobject<UChildActorComponent>(TEXT("FaceIndicatorSystem"));
+	FaceIndicatorSystem->SetupAttachment(SceneRoot);
+}
+
+// Start-up
+
+void AMotionControllerPawn::BeginPlay()
+{
+	Super::BeginPlay();
+
+	if (DecalMaterial && DistanceDecal)
+	{
+		DynamicDecalMaterial = UMaterialInstanceDynamic::Create(DecalMaterial, this);
+		DistanceDecal->SetMaterial(0, DynamicDecalMaterial);
+	}
+
+	SpawnHands();
+
+	UWorld* World = GetWorld();
+	UClass* ArcClass = TeleportProjectilePathClass.Get();
+	if (World && ArcClass && ArcClass->IsChildOf(AMotionControllerProjectilePath::StaticClass()))
+	{
+		TeleportProjectilePath = Cast<AMotionControllerProjectilePath>(World->SpawnActor(ArcClass));
+		if (TeleportProjectilePath)
+		{
+			TeleportProjectilePath->MotionControllerPawn = this;
+			TeleportProjectilePath->ProjectilePathEvent.AddDynamic(this, &AMotionControllerPawn::StartTeleportation);
+		}
+	}
+
+	// Only the starts that open a level come without revolvers.
+	const UCindermarrowGameInstance* GameInstance = World ? Cast<UCindermarrowGameInstance>(World->GetGameInstance()) : nullptr;
+	if (GameInstance && GameInstance->LastPlayerStart != GraveyardStart && GameInstance->LastPlayerStart != MainSquareStart)
+	{
+		SpawnRevolvers();
+	}
+
+	SetupTrackingOrigin();
+	RecalculateCorrectPlayerPosition();
+
+	if (GrabRangeOverlap)
+	{
+		GrabRangeOverlap->SetSphereRadius(ArmLength + GrabRange, true);
+	}
+
+	UpdateDebugTexts();
+
+	if (World)
+	{
+		TrackingPoint = World->SpawnActor<ATargetPoint>();
+		if (TrackingPoint && PlayerCapsule)
+		{
+			TrackingPoint->AttachToComponent(PlayerCapsule, SnapKeepingScale);
+		}
+	}
+
+	if (PostProcessMaterial && Camera)
+	{
+		DynamicPostProcessMaterial = UMaterialInstanceDynamic::Create(PostProcessMaterial, this);
+		Camera->AddOrUpdateBlendable(DynamicPostProcessMaterial, 1.f);
+	}
+
+	if (SlowMotionChildComponent)
+	{
+		SlowMotionChildComponent->CreateChildActor();
+	}
+}
+
+void AMotionControllerPawn::SpawnHands()
+{
+	UClass* HandClass = MotionControllerClass.Get();
+	if (!HandClass || !HandClass->IsChildOf(AUserMotionController::StaticClass()))
+	{
+		return;
+	}
+	LeftController = SpawnHand(EControllerHand::Left, -HandSpawnOffset);
+	RightController = SpawnHand(EControllerHand::Right, HandSpawnOffset);
+	if (LeftController)
+	{
+		LeftController->OtherHandController = RightController;
+	}
+	if (RightController)
+	{
+		RightController->OtherHandController = LeftController;
+	}
+
+	UClass* BraceletClassToSpawn = BraceletClass.Get();
+	if (!RightController || !BraceletClassToSpawn || !BraceletClassToSpawn->IsChildOf(AHealthBracelet::StaticClass()))
+	{
+		return;
+	}
+	HealthBracelet = Cast<AHealthBracelet>(GetWorld()->SpawnActor(BraceletClassToSpawn));
+	if (HealthBracelet)
+	{
+		HealthBracelet->AttachToComponent(RightController->HandMesh, SnapKeepingScale);
+	}
+}
+
+AUserMotionController* AMotionControllerPawn::SpawnHand(EControllerHand Side, float OffsetX)
+{
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return nullptr;
+	}
+	FVector Location = FVector::ZeroVector;
+	if (PlayerCapsule)
+	{
+		const FVector Capsule = PlayerCapsule->GetComponentLocation();
+		Location = FVector(Capsule.X + OffsetX, Capsule.Y, Capsule.Z + PlayerCapsule->GetScaledCapsuleHalfHeight() + HandSpawnOffset);
+	}
+	const FTransform SpawnTransform(FRotator::ZeroRotator, Location, FVector::OneVector);
+	AUserMotionController* SpawnedHand = World->SpawnActorDeferred<AUserMotionController>(MotionControllerClass.Get(), SpawnTransform, this, nullptr, ESpawnActorCollisionHandlingMethod::AlwaysSpawn);
+	if (!SpawnedHand)
+	{
+		return nullptr;
+	}
+	// Set up before the spawn finishes, so that the hand's construction already knows its side.
+	SpawnedHand->SetupHand(this, Side, GrabRange);
+	SpawnedHand->FinishSpawning(SpawnTransform);
+	SpawnedHand->AttachToComponent(VROrigin, SnapKeepingScale);
+	SpawnedHand->bShowGrabLaser = bShowGrabLaser;
+	return SpawnedHand;
+}
+
+void AMotionControllerPawn::SpawnRevolvers()
+{
+	UWorld* World = GetWorld();
+	UClass* Class = RevolverClass.Get();
+	if (!World || !Class || !Class->IsChildOf(ARevolver::StaticClass()))
+	{
+		return;
+	}
+	const struct
+	{
+		USphereComponent* Holder;
+		EControllerHand Side;
+	} Holsters[] = { { LeftRevolverHolder, EControllerHand::Left }, { RightRevolverHolder, EControllerHand::Right } };
+	for (const auto& Holster : Holsters)
+	{
+		const FVector Location = Holster.Holder ? Holster.Holder->GetComponentLocation() : GetActorLocation();
+		ARevolver* Revolver = Cast<ARevolver>(World->SpawnActor(Class, &Location, &FRotator::ZeroRotator));
+		AttachRevolver(Revolver, Holster.Side);
+	}
+}
+
+void AMotionControllerPawn::SetupTrackingOrigin()
+{
+	IXRTrackingSystem* XRSystem = GEngine ? GEngine->XRSystem.get() : nullptr;
+	IHeadMountedDisplay* HMD = XRSystem ? XRSystem->GetHMDDevice() : nullptr;
+	if (!HMD || !HMD->IsHMDConnected())
+	{
+		// Without a headset the view stands at eye height.
+		if (VROrigin)
+		{
+			VROrigin->AddLocalOffset(FVector(0.f, 0.f, DefaultPlayerHeight));
+		}
+		return;
+	}
+	switch (HMD->GetHMDDeviceType())
+	{
+	case EHMDDeviceType::DT_OculusRift:
+	case EHMDDeviceType::DT_SteamVR:
+		// Tracking-space heights are floor heights.
+		UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Floor);
+		break;
+	case EHMDDeviceType::DT_Morpheus:
+		// Eye-relative tracking: the origin is lifted to eye height, and the arc turns with the controller's roll.
+		UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Eye);
+		if (VROrigin)
+		{
+			VROrigin->AddLocalOffset(FVector(0.f, 0.f, DefaultPlayerHeight));
+		}
+		if (TeleportProjectilePath)
+		{
+			TeleportProjectilePath->bUseControllerRollToRotate = true;
+		}
+		break;
+	default:
+		break;
+	}
+}
+
+// Reflected operations
+
+void AMotionControllerPawn::AttachRevolver(ARevolver* Revolver, EControllerHand PreferredHolderHand)
+{
+	// A revolver bound already keeps its holster: binding it again would fill both holsters with one revolver.
+	if (!Revolver || Revolver == LeftRevolver || Revolver == RightRevolver)
+	{
+		return;
+	}
+	bool bRight = false;
+	if (LeftRevolver)
+	{
+		if (RightRevolver)
+		{
+			return;
+		}
+		bRight = true;
+	}
+	else
+	{
+		bRight = PreferredHolderHand == EControllerHand::Right && !RightRevolver;
+	}
+	if (bRight)
+	{
+		RightRevolver = Revolver;
+		Revolver->SetupHolster(RightRevolverHolder, RightHolderPhysicsConstraint);
+	}
+	else
+	{
+		LeftRevolver = Revolver;
+		Revolver->SetupHolster(LeftRevolverHolder, LeftHolderPhysicsConstraint);
+	}
+}
+
+void AMotionControllerPawn::DeactivateMagicTrail()
+{
+	if (MagicTrail)
+	{
+		MagicTrail->DeactivateSystem();
+	}
+}
+
+FVector AMotionControllerPawn::FindFloorLocation(FVector Location) const
+{
+	const TArray<TEnumAsByte<EObjectTypeQuery>> ObjectTypes = { ObjectTypeQuery1 };
+	const TArray<AActor*> NothingIgnored;
+	FHitResult Hit;
+	const bool bHit = UKismetSystemLibrary::LineTraceSingleForObjects(this, Location, Location - FVector(0.f, 0.f, FloorSearchDepth), ObjectTypes, false, NothingIgnored, EDrawDebugTrace::None, Hit, false);
+	return bHit && Hit.bBlockingHit ? Hit.ImpactPoint : Location;
+}
+
+FRotator AMotionControllerPawn::GetHMDPureYaw(FRotator HMDRotation)
+{
+	const FRotationMatrix Matrix(HMDRotation);
+	const FVector X = Matrix.GetScaledAxis(EAxis::X);
+	const FVector Z = Matrix.GetScaledAxis(EAxis::Z);
+
+	FVector ForwardFlat(X.X, X.Y, 0.f);
+	if (ForwardFlat.SizeSquared() > SMALL_NUMBER)
+	{
+		ForwardFlat = ForwardFlat.GetSafeNormal();
+	}
+	// Looking up, the top of the head points backwards.
+	FVector UpFlat = X.Z > 0.f ? FVector(-Z.X, -Z.Y, 0.f) : FVector(Z.X, Z.Y, 0.f);
+	if (UpFlat.SizeSquared() > SMALL_NUMBER)
+	{
+		UpFlat = UpFlat.GetSafeNormal();
+	}
+	// The flatter the view, the more the heading comes from the view rather than from the top of the head.
+	const float Flatness = FMath::Clamp(X.X * ForwardFlat.X + X.Y * ForwardFlat.Y, 0.f, 1.f);
+	const FVector Heading = UpFlat + (ForwardFlat - UpFlat) * (Flatness * Flatness);
+	return FRotationMatrix::MakeFromXZ(Heading, FVector(0.f, 0.f, 1.f)).Rotator();
+}
+
+FVector AMotionControllerPawn::GetPlayerRealLocation()
+{
+	const USceneComponent* PointRoot = TrackingPoint ? TrackingPoint->GetRootComponent() : nullptr;
+	return PointRoot ? PointRoot->GetComponentLocation() : FVector::ZeroVector;
+}
+
+AActor* AMotionControllerPawn::GetPlayerTrackingActor()
+{
+	return TrackingPoint;
+}
+
+FQuat AMotionControllerPawn::InterpolateRotation(FRotator InverseRot, float DeltaTime)
+{
+	const float TargetYaw = FRotator::ClampAxis(InverseRot.Yaw);
+	const float MaxTurn = DeltaTime * CapsuleRotationSpeed;
+	float NewYaw = TargetYaw;
+	if (FMath::Abs(TargetYaw - CapsuleYaw) >= CapsuleYawTolerance)
+	{
+		if (FMath::Abs(CapsuleYawTolerance) > SMALL_NUMBER)
+		{
+			NewYaw = FMath::FixedTurn(CapsuleYaw, TargetYaw, MaxTurn);
+		}
+	}
+	else
+	{
+		if (!bCapsuleYawSet)
+		{
+			CapsuleYaw = TargetYaw;
+			bCapsuleYawSet = true;
+		}
+		if (bInterpolateCapsuleRotation && FMath::Abs(CapsuleYaw - TargetYaw) > SMALL_NUMBER)
+		{
+			NewYaw = FMath::FixedTurn(CapsuleYaw, TargetYaw, MaxTurn);
+		}
+	}
+	CapsuleYaw = NewYaw;
+	return FRotator(0.f, CapsuleYaw, 0.f).Quaternion();
+}
+
+void AMotionControllerPawn::RecalculateCorrectPlayerPosition()
+{
+	const USceneComponent* Root = GetRootComponent();
+	const FVector Start = Root ? Root->GetComponentLocation() : FVector::ZeroVector;
+	FVector Point = Start;
+	const UNavigationSystem* NavSys = UNavigationSystem::GetCurrent<UNavigationSystem>(GetWorld());
+	FNavLocation Projected;
+	if (NavSys && NavSys->ProjectPointToNavigation(Start, Projected, NavigationQueryExtent, NavSys->GetMainNavData(FNavigationSystem::DontCreate)))
+	{
+		Point = Projected.Location;
+	}
+	Point = FindFloorLocation(Point);
+	SetActorLocation(Point, false, nullptr, ETeleportType::TeleportPhysics);
+	CurrentFloorZ = Point.Z;
+}
+
+void AMotionControllerPawn::UpdateDebugTexts()
+{
+	if (LifeIndicatorText && HealthComponent)
+	{
+		LifeIndicatorText->SetText(FText::AsNumber(FMath::TruncToInt(HealthComponent->Health)));
+	}
+}
+
+void AMotionControllerPawn::StartTeleportation()
+{
+	// TODO(pawn input): fade out and teleport to the arc's destination.
+}
+
+// Frame
+
+void AMotionControllerPawn::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	// TODO(pawn input): feed the teleport sticks to the arc.
+	if (!Camera)
+	{
+		return;
+	}
+
+	if (PlayerCapsule && VROrigin)
+	{
+		const FVector Head = Camera->GetComponentLocation();
+		const FRotator HeadYaw = GetHMDPureYaw(Camera->RelativeRotation);
+		InterpolateRotation(HeadYaw, DeltaSeconds);
+		PlayerCapsule->SetRelativeRotation(FRotator(0.f, CapsuleYaw, 0.f));
+
+		// This frame's head yaw, not the smoothed capsule yaw, decides where behind the head the capsule stands.
+		const FVector Behind = FRotator(0.f, FRotator::ClampAxis(HeadYaw.Yaw), 0.f).RotateVector(-VROrigin->GetForwardVector());
+		PlayerCapsule->SetWorldLocation(FVector(Head.X + CapsuleBehindHead * Behind.X, Head.Y + CapsuleBehindHead * Behind.Y, CapsuleBehindHead * Behind.Z + (Head.Z + CurrentFloorZ) / 2.f));
+		PlayerCapsule->SetCapsuleHalfHeight((Head.Z - CurrentFloorZ) / 2.f, true);
+	}
+
+	if (LeftRevolver || RightRevolver)
+	{
+		const bool bLookingDown = PitchValueToSizeDown >= Camera->RelativeRotation.Pitch;
+		const float TargetSize = bLookingDown ? MinRevolverGrabSize : MaxRevolverGrabSize;
+		UpdateRevolverGrabSize(LeftRevolver, TargetSize, DeltaSeconds);
+		UpdateRevolverGrabSize(RightRevolver, TargetSize, DeltaSeconds);
+	}
+
+	if (DynamicDecalMaterial)
+	{
+		const FVector HeadOffset = Camera->RelativeLocation;
+		HeadDistance = FMath::Sqrt(HeadOffset.X * HeadOffset.X + HeadOffset.Y * HeadOffset.Y);
+		DisplayedHeadDistance = FMath::Clamp(FMath::FInterpConstantTo(DisplayedHeadDistance, HeadDistance, DeltaSeconds, DistanceInterpSpeed), 0.f, MaxDisplayedHeadDistance);
+		DynamicDecalMaterial->SetScalarParameterValue(DistanceParameter, DisplayedHeadDistance * DistanceParameterPerUnit);
+	}
+
+	// 1 when the head faces backwards relative to the pawn, -1 when it faces forward.
+	const float Facing = FVector::DotProduct(GetActorForwardVector(), Camera->GetForwardVector());
+	if (AFaceIndicator* FaceIndicator = FaceIndicatorSystem ? Cast<AFaceIndicator>(FaceIndicatorSystem->GetChildActor()) : nullptr)
+	{
+		FaceIndicator->UpdateIndicator(DeltaSeconds, -Facing);
+	}
+}
+
+void AMotionControllerPawn::UpdateRevolverGrabSize(ARevolver* Revolver, float TargetSize, float DeltaSeconds) const
+{
+	UGrabPointComponent* GrabPoint = Revolver ? Revolver->GrabPointComponent : nullptr;
+	if (!GrabPoint)
+	{
+		return;
+	}
+	const float Goal = Revolver->GetIsPickedUp() ? MinRevolverGrabSize : TargetSize;
+	float Radius = GrabPoint->GetUnscaledSphereRadius();
+	if (FMath::Abs(Radius - Goal) <= SMALL_NUMBER)
+	{
+		return;
+	}
+	const float Step = DeltaSeconds * SizeSpeed;
+	Radius = FMath::Abs(Goal - Radius) < Step ? Goal : Radius + (Goal > Radius ? Step : -Step);
+	GrabPoint->SetSphereRadius(Radius, true);
+}

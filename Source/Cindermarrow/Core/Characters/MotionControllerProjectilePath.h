@@ -4,6 +4,8 @@
 #include "Delegates/DelegateCombinations.h"
 #include "MotionControllerProjectilePath.generated.h"
 
+class AMotionControllerPawn;
+
 /** Raised when the stick is released over a valid destination. */
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(ProjectilePathEvent);
 
@@ -47,4 +49,17 @@ UCLASS()
 class CINDERMARROW_API AMotionControllerProjectilePath : public AActor
 {
 	GENERATED_BODY()
+
+public:
+	/** The player pawn. */
+	UPROPERTY(VisibleInstanceOnly, BlueprintReadOnly)
+	AMotionControllerPawn* MotionControllerPawn = nullptr;
+
+	/** Raised when the stick is released over a valid destination; the pawn teleports on it. */
+	UPROPERTY()
+	::ProjectilePathEvent ProjectilePathEvent;
+
+	/** Choose the facing by rolling the controller instead of the stick; the pawn sets it for one headset type. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	bool bUseControllerRollToRotate = false;
 };

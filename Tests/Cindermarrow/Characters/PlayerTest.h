@@ -1,0 +1,105 @@
+#pragma once
+
+// What the player, pickup and grab-point tests stand on: the project's collision profiles, and a level with a
+// headset session in which a test spawns the player pawn it has set up and possesses it.
+
+#include "CharacterTestTypes.h"
+#include "CindermarrowGameInstance.h"
+#include "Config/CollisionConfig.h"
+#include "Core/Characters/MotionControllerPawn.h"
+#include "Engine/CollisionProfile.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+#include "InputSessionPlayer.h"
+#include "Json/JsonReader.h"
+#include "Support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+/** The project's own collision profiles and channels while it lives; the built-in ones again afterwards. */
+class FScopedProjectCollision
+{
+public:
+	FScopedProjectCollision()
+	{
+		const TJsonResult<FJsonValue> Config = FJsonReader::ReadFile(CM_PROJECT_DIR "/Config/DefaultEngine.json");
+		EXPECT_TRUE(bool(Config)) << Config.GetError();
+		FString Error;
+		EXPECT_TRUE(Config && FCollisionConfig::Load(Config.GetValue(), Error)) << *Error;
+	}
+	~FScopedProjectCollision() { UCollisionProfile::Get()->ResetToDefaults(); }
+	FScopedProjectCollision(const FScopedProjectCollision&) = delete;
+	FScopedProjectCollision& operator=(const FScopedProjectCollision&) = delete;
+};
+
+/** A connected headset of that type. */
+inline FInputSessionHeadset ConnectedHeadset(EHMDDeviceType::Type DeviceType = EHMDDeviceType::DT_OculusRift)
+{
+	return { .bPresent = true, .bConnected = true, .DeviceType = DeviceType, .EyeHeight = 160.f };
+}
+
+/** A session with that headset and a head standing still at the pose. */
+inline FInputSession HeadSession(const FInputSessionHeadset& Headset, const FVector& HeadLocation = FVector(0.f, 0.f, 170.f), const FRotator& HeadRotation = FRotator::ZeroRotator)
+{
+	FInputSession Session;
+	Session.Headset = Headset;
+	Session.Head.Add({ .Time = 0.f, .Location = HeadLocation, .Rotation = HeadRotation });
+	return Session;
+}
+
+/**
+ * A level played with a session: the game's game instance (starting at StartTag), a game mode that spawns no pawn,
+ * and the project's collision. SpawnPawn sets a pawn up before it begins play and gives it to the player.
+ */
+class FPlayerLevel
+{
+public:
+	explicit FPlayerLevel(const FInputSession& Session = FInputSession(), FName StartTag = FName("Graveyard"), UClass* GameInstanceClass = UCindermarrowGameInstance::StaticClass())
+	{
+		Playing.emplace(Session);
+		FTestWorldOptions Options;
+		Options.GameModeClass = ACharacterTestGameMode::StaticClass();
+		Options.GameInstanceClass = GameInstanceClass;
+		Level.emplace(Options);
+		if (UCindermarrowGameInstance* GameInstance = Cast<UCindermarrowGameInstance>(Level->GetGameInstance()))
+		{
+			GameInstance->LastPlayerStart = StartTag;
+		}
+	}
+
+	UWorld* World() const { return Level->GetWorld(); }
+	FTestWorld& Test() { return *Level; }
+	void Tick(int32 Frames = 1) { Level->Tick(Frames); }
+
+	/** A pawn of the class at the location, set up by Configure before it begins play, possessed by the player. */
+	template <typename FConfigure>
+	AMotionControllerPawn* SpawnPawn(FConfigure&& Configure, const FVector& Location = FVector::ZeroVector, UClass* Class = AMotionControllerPawn::StaticClass())
+	{
+		const FTransform Transform(FRotator::ZeroRotator, Location);
+		AMotionControllerPawn* Pawn = World()->SpawnActorDeferred<AMotionControllerPawn>(Class, Transform, nullptr, nullptr, ESpawnActorCollisionHandlingMethod::AlwaysSpawn);
+		EXPECT_NE(Pawn, nullptr);
+		if (!Pawn)
+		{
+			return nullptr;
+		}
+		Configure(*Pawn);
+		Pawn->FinishSpawning(Transform);
+		if (APlayerController* Player = Level->GetPlayerController())
+		{
+			Player->Possess(Pawn);
+		}
+		return Pawn;
+	}
+	/** A pawn with the class defaults at the location. */
+	AMotionControllerPawn* SpawnPawnAt(const FVector& Location = FVector::ZeroVector)
+	{
+		return SpawnPawn([](AMotionControllerPawn&) {}, Location);
+	}
+
+private:
+	FScopedProjectCollision Collision;
+	std::optional<FScopedInputSession> Playing;
+	std::optional<FTestWorld> Level;
+};
