@@ -221,8 +221,14 @@ void ABullet::FindNextEnemy()
 	// A target that goes back to its pool sends the bullet looking again.
 	if (IPoolableActor* Poolable = Best ? Cast<IPoolableActor>(Best->GetOwner()) : nullptr)
 	{
-		Poolable->GetOnActorDisabledEvent().AddDynamic(this, &ABullet::FindNextEnemy);
+		Poolable->GetOnActorDisabledEvent().AddDynamic(this, &ABullet::OnHomingTargetReturned);
 	}
+}
+
+void ABullet::OnHomingTargetReturned()
+{
+	// The pool announces a return before it parks the actor: searching now would find the same target again.
+	GameTimers::SetTimerOrNextTick(this, &ABullet::FindNextEnemy, 0.f);
 }
 
 void ABullet::ReturnWithHitSound()

@@ -124,10 +124,12 @@ public:
 	/** Back to the pool; also the life timer's target. */
 	UFUNCTION()
 	void ReturnToPool();
-	/** Looks ahead for the most central movable target and homes in on it when tracing; runs again when that target
-	 *  goes back to its pool. */
+	/** Looks ahead for the most central movable target and homes in on it when tracing. */
 	UFUNCTION()
 	void FindNextEnemy();
+	/** The homing target went back to its pool: the search runs again on the next tick, once it has gone. */
+	UFUNCTION()
+	void OnHomingTargetReturned();
 
 	/** Content hook of every contact that damages. */
 	UFUNCTION(BlueprintImplementableEvent)
