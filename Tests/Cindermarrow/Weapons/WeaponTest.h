@@ -1,15 +1,17 @@
 #pragma once
 
-// The world the bullet and shooting tests stand on: the project's collision profiles, a bare world, a pool manager
-// filled with the pools a test names, and looks at the audio actors that play a sound and at a bullet's pool state.
+// The world the bullet and shooting tests stand on: the spawner tests' world with its pools, the project's collision
+// profiles, pooled actors set up as content would, and looks at the audio actors that play a sound and at a bullet's pool state.
 
 #include "Cindermarrow/Characters/PlayerTest.h"
+#include "Cindermarrow/GameFramework/Spawning/SpawningTest.h"
 #include "Components/AudioComponent.h"
 #include "Core/Audio/AudioActor.h"
 #include "Core/Pool/PoolManager.h"
 #include "EngineUtils.h"
 #include "Sound/SoundWave.h"
 #include "Support/BareWorld.h"
+#include "Support/PlayingSounds.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -20,26 +22,19 @@
 #include <initializer_list>
 #include <utility>
 
-class FWeaponTest : public FBareWorldTest
+class FWeaponTest : public FSpawningTest
 {
 protected:
 	/** Where pooled actors wait. */
 	static inline const FVector Parked = FVector(1000000.f, 1000000.f, 1000000.f);
 
-	/** A pool manager with a pool of the given size per class, filled as it begins play; Configure runs on each
-	 *  pooled actor right after the fill, as content defaults would. */
+	using FSpawningTest::SpawnPools;
+
+	/** SpawnPools, then Configure on each pooled actor, as content defaults would set it. */
 	template <typename FConfigure>
 	APoolManager* SpawnPools(std::initializer_list<std::pair<UClass*, int32>> Pools, FConfigure&& Configure) const
 	{
-		const FTransform Origin;
-		APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
-		for (const auto& [Class, Count] : Pools)
-		{
-			FActorPool Pool;
-			Pool.NumberOfActors = Count;
-			Manager->ActorPools.Add(TSubclassOf<AActor>(Class), std::move(Pool));
-		}
-		Manager->FinishSpawning(Origin);
+		APoolManager* Manager = FSpawningTest::SpawnPools(Pools);
 		for (const auto& [Class, Count] : Pools)
 		{
 			for (TActorIterator<AActor> It(World, Class); It; ++It)
@@ -48,10 +43,6 @@ protected:
 			}
 		}
 		return Manager;
-	}
-	APoolManager* SpawnPools(std::initializer_list<std::pair<UClass*, int32>> Pools) const
-	{
-		return SpawnPools(Pools, [](AActor&) {});
 	}
 
 	/** A gun at the location whose muzzle fires the test bullet, begun play. */
@@ -63,18 +54,7 @@ protected:
 	}
 
 	/** Audio actors of the world playing the sound, in actor order. */
-	TArray<AAudioActor*> Playing(const USoundBase* Sound) const
-	{
-		TArray<AAudioActor*> Result;
-		for (TActorIterator<AAudioActor> It(World); It; ++It)
-		{
-			if (It->AudioComponent && It->AudioComponent->Sound == Sound && It->AudioComponent->IsPlaying())
-			{
-				Result.Add(*It);
-			}
-		}
-		return Result;
-	}
+	TArray<AAudioActor*> Playing(const USoundBase* Sound) const { return AudioActorsPlaying(World, Sound); }
 
 	/** A sound of a second, for the test alone. */
 	static USoundWave* NewSound()
@@ -88,19 +68,6 @@ protected:
 	static bool IsPooled(const AActor* Actor)
 	{
 		return Actor && Actor->IsHidden() && Actor->GetActorLocation().Equals(Parked, 1.f);
-	}
-
-	/** The world's clock. */
-	double Now() const { return static_cast<double>(World->GetTimeSeconds()); }
-
-	/** Runs frames until the clock has advanced by at least Seconds. */
-	void TickFor(double Seconds) const
-	{
-		const double End = Now() + Seconds;
-		while (Now() < End)
-		{
-			Tick();
-		}
 	}
 
 	FScopedProjectCollision Collision;
