@@ -1,12 +1,14 @@
 #pragma once
 
-// The world the tree-task tests stand on: the enemy test world with a target point, and enemies (or other pawns)
+// The world the tree-task tests stand on: the enemy test world, with the project's collision channels and profiles
+// (the sight channel, the fists), a target point, and enemies (or other pawns)
 // spawned at a place, possessed by a controller of a chosen class that runs a tree on the tasks' blackboard. A task
 // runs straight through ExecuteTask on that controller's tree component.
 
 #include "BehaviorTree/BTTaskNode.h"
 #include "Engine/TargetPoint.h"
 
+#include "Cindermarrow/Characters/PlayerTest.h"
 #include "Cindermarrow/Enemies/EnemyTest.h"
 
 /** How a task test's pawn is driven. */
@@ -109,6 +111,8 @@ protected:
 		return MakeTask<T>([](T&) {});
 	}
 
+	/** Loaded before the fixture's world is built. */
+	FScopedProjectCollision ProjectCollision;
 	UBehaviorTree* TaskTree = nullptr;
 	/** What the enemies track; tests move it. */
 	ATargetPoint* Target = nullptr;
