@@ -50,17 +50,17 @@ inline FInputSession HeadSession(const FInputSessionHeadset& Headset, const FVec
 }
 
 /**
- * A level played with a session: the game's game instance (starting at StartTag), a game mode that spawns no pawn,
- * and the project's collision. SpawnPawn sets a pawn up before it begins play and gives it to the player.
+ * A level played with a session: the game's game instance (starting at StartTag), a game mode that spawns no pawn
+ * unless told another, and the project's collision. SpawnPawn sets a pawn up before it begins play and gives it to the player.
  */
 class FPlayerLevel
 {
 public:
-	explicit FPlayerLevel(const FInputSession& Session = FInputSession(), FName StartTag = FName("Graveyard"), UClass* GameInstanceClass = UCindermarrowGameInstance::StaticClass())
+	explicit FPlayerLevel(const FInputSession& Session = FInputSession(), FName StartTag = FName("Graveyard"), UClass* GameInstanceClass = UCindermarrowGameInstance::StaticClass(), UClass* GameModeClass = ACharacterTestGameMode::StaticClass())
 	{
 		Playing.emplace(Session);
 		FTestWorldOptions Options;
-		Options.GameModeClass = ACharacterTestGameMode::StaticClass();
+		Options.GameModeClass = GameModeClass;
 		Options.GameInstanceClass = GameInstanceClass;
 		Level.emplace(Options);
 		if (UCindermarrowGameInstance* GameInstance = Cast<UCindermarrowGameInstance>(Level->GetGameInstance()))
