@@ -4,16 +4,10 @@
 #include "AI/Navigation/NavMeshBoundsVolume.h"
 #include "AI/Navigation/NavigationSystem.h"
 #include "CindermarrowGameModeBase.h"
-#include "CollisionTestTypes.h"
-#include "Components/ArrowComponent.h"
-#include "Components/BoxComponent.h"
 #include "Components/BrushComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SplineComponent.h"
 #include "Components/SplineMeshComponent.h"
-#include "Components/StaticMeshComponent.h"
-#include "Core/Characters/TeleportRotationActor.h"
-#include "Engine/StaticMesh.h"
 #include "Particles/ParticleSystem.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "UObject/UObjectGlobals.h"
@@ -39,11 +33,7 @@ namespace
 			: Level(HeadSession(ConnectedHeadset(), FVector(0.f, 0.f, 170.f), HeadRotation), FName("Graveyard"), UCindermarrowGameInstance::StaticClass(), ACindermarrowGameModeBase::StaticClass())
 		{
 			UWorld* World = Level.World();
-			const FVector FloorCentre(0.f, 0.f, FloorTop - 50.f);
-			ACollisionBoxActor* Floor = Cast<ACollisionBoxActor>(World->SpawnActor(ACollisionBoxActor::StaticClass(), &FloorCentre));
-			Floor->Box->SetBoxExtent(FVector(2000.f, 2000.f, 50.f));
-			Floor->Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
-			Floor->Box->SetMobility(EComponentMobility::Static);
+			SpawnStaticFloor(World, FloorTop);
 			if (bNavigation)
 			{
 				ANavMeshBoundsVolume* Bounds = World->SpawnActor<ANavMeshBoundsVolume>(ANavMeshBoundsVolume::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator);
@@ -99,22 +89,6 @@ namespace
 		AMotionControllerProjectilePath* Arc = nullptr;
 		UPickupTestListener* Releases = nullptr;
 	};
-
-	/** A rotation marker lying on the floor where an arc aimed across lands, its arrow turned to the yaw. */
-	ATeleportRotationActor* PlaceMarker(UWorld* World, float ArrowYaw)
-	{
-		ATeleportRotationActor* Marker = World->SpawnActor<ATeleportRotationActor>(ATeleportRotationActor::StaticClass(), FVector(900.f, 0.f, FloorTop), FRotator::ZeroRotator);
-		UStaticMesh* Slab = NewObject<UStaticMesh>();
-		FKBoxElem Box;
-		Box.X = 600.f;
-		Box.Y = 600.f;
-		Box.Z = 20.f;
-		Slab->AggGeom.BoxElems.Add(Box);
-		Marker->MeshComponent->SetStaticMesh(Slab);
-		Marker->MeshComponent->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
-		Marker->RotationArrow->SetRelativeRotation(FRotator(0.f, ArrowYaw, 0.f));
-		return Marker;
-	}
 
 	/** A stick deflection of 0.95 toward the yaw (0 is the capsule's forward, 90 its right). */
 	void StickToward(float Yaw, float& OutUp, float& OutRight)
@@ -320,7 +294,7 @@ TEST(MotionControllerProjectilePathTests, ARotationMarkerDecidesTheDestinationAn
 		SCOPED_TRACE(Case.Name);
 		// Without navigation: a marker needs none.
 		FArcScene Scene(false);
-		ATeleportRotationActor* Marker = PlaceMarker(Scene.Level.World(), 90.f);
+		ATeleportRotationActor* Marker = PlaceTeleportMarker(Scene.Level.World(), FVector(900.f, 0.f, FloorTop), 90.f);
 		float Up = 0.f;
 		float Right = 0.f;
 		StickToward(Case.FacingYaw, Up, Right);

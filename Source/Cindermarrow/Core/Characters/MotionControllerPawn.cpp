@@ -8,7 +8,21 @@
 #include "Components/DecalComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
+#include "Components/InputComponent.h"
 #include "Components/TextRenderComponent.h"
+#include "Camera/PlayerCameraManager.h"
+#include "CindermarrowGameModeBase.h"
+#include "Core/Audio/AudioManager.h"
+#include "Core/Characters/TeleportRotationActor.h"
+#include "Core/Damage/BulletDamageType.h"
+#include "Core/Damage/EnemyPunchDamageType.h"
+#include "Core/Damage/ExplosionDamageType.h"
+#include "Core/Placeables/Pickupables/PickupableObject.h"
+#include "Core/Placeables/Weapons/Bullets/Bullet.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/ProjectileMovementComponent.h"
+#include "Kismet/GameplayStatics.h"
+#include "TimerManager.h"
 #include "Core/Characters/FaceIndicator.h"
 #include "Core/Characters/HealthBracelet.h"
 #include "Core/Characters/MotionControllerProjectilePath.h"
@@ -55,6 +69,21 @@ namespace
 	constexpr float MaxDisplayedHeadDistance = 200.f;
 	/** The decal parameter per unit of head distance. */
 	constexpr float DistanceParameterPerUnit = 0.01f;
+
+	const FName GrabLeftAction(TEXT("GrabLeft"));
+	const FName GrabRightAction(TEXT("GrabRight"));
+	const FName ThrowLeftAction(TEXT("ThrowLeft"));
+	const FName ThrowRightAction(TEXT("ThrowRight"));
+	const FName ShootRightAction(TEXT("ShootRight"));
+	const FName ShootLeftAction(TEXT("ShootLeft"));
+	const FName TeleportLeftY(TEXT("TeleportLeft_Y"));
+	const FName TeleportLeftX(TEXT("TeleportLeft_X"));
+	const FName TeleportRightY(TEXT("TeleportRight_Y"));
+	const FName TeleportRightX(TEXT("TeleportRight_X"));
+	const FName OpenHandProfile(TEXT("PlayerOpenHand"));
+
+	/** The hit particle's roll is measured from the body's right. */
+	constexpr float DamageDirectionOffset = 90.f;
 
 	/** Snapped in place and turn, keeping world scale, no welding. */
 	const FAttachmentTransformRules SnapKeepingScale(EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false);
@@ -442,9 +471,297 @@ void AMotionControllerPawn::UpdateDebugTexts()
 	}
 }
 
+// Input
+
+void AMotionControllerPawn::BindPlayerInput(UInputComponent* PlayerInputComponent)
+{
+	if (!PlayerInputComponent)
+	{
+		return;
+	}
+	PlayerInputComponent->BindAction(GrabLeftAction, IE_Pressed, this, &AMotionControllerPawn::GrabLeftPressed);
+	PlayerInputComponent->BindAction(GrabLeftAction, IE_Released, this, &AMotionControllerPawn::GrabLeftReleased);
+	PlayerInputComponent->BindAction(GrabRightAction, IE_Pressed, this, &AMotionControllerPawn::GrabRightPressed);
+	PlayerInputComponent->BindAction(GrabRightAction, IE_Released, this, &AMotionControllerPawn::GrabRightReleased);
+	PlayerInputComponent->BindAction(ThrowLeftAction, IE_Pressed, this, &AMotionControllerPawn::ThrowLeftPressed);
+	PlayerInputComponent->BindAction(ThrowLeftAction, IE_Released, this, &AMotionControllerPawn::ThrowLeftReleased);
+	PlayerInputComponent->BindAction(ThrowRightAction, IE_Pressed, this, &AMotionControllerPawn::ThrowRightPressed);
+	PlayerInputComponent->BindAction(ThrowRightAction, IE_Released, this, &AMotionControllerPawn::ThrowRightReleased);
+	PlayerInputComponent->BindAction(ShootRightAction, IE_Pressed, this, &AMotionControllerPawn::ShootRightPressed);
+	PlayerInputComponent->BindAction(ShootRightAction, IE_Released, this, &AMotionControllerPawn::ShootRightReleased);
+	PlayerInputComponent->BindAction(ShootLeftAction, IE_Pressed, this, &AMotionControllerPawn::ShootLeftPressed);
+	PlayerInputComponent->BindAction(ShootLeftAction, IE_Released, this, &AMotionControllerPawn::ShootLeftReleased);
+	// Read every tick rather than handled.
+	PlayerInputComponent->BindAxis(TeleportLeftY);
+	PlayerInputComponent->BindAxis(TeleportLeftX);
+	PlayerInputComponent->BindAxis(TeleportRightY);
+	PlayerInputComponent->BindAxis(TeleportRightX);
+}
+
+void AMotionControllerPawn::GrabLeftPressed()
+{
+	// TODO(hands): LeftController->GrabActor() once the hand grabs.
+}
+
+void AMotionControllerPawn::GrabLeftReleased()
+{
+	// TODO(hands): bWantsToGrip := false and HandHitSphere's profile PlayerOpenHand before the release.
+	if (LeftController)
+	{
+		LeftController->DropActor();
+	}
+}
+
+void AMotionControllerPawn::GrabRightPressed()
+{
+	// TODO(hands): RightController->GrabActor() once the hand grabs.
+}
+
+void AMotionControllerPawn::GrabRightReleased()
+{
+	// TODO(hands): bWantsToGrip := false and HandHitSphere's profile PlayerOpenHand before the release.
+	if (RightController)
+	{
+		RightController->DropActor();
+	}
+}
+
+void AMotionControllerPawn::ThrowLeftPressed()
+{
+	// TODO(hands): LeftController->bWantsToThrow := true once the hand throws.
+}
+
+void AMotionControllerPawn::ThrowLeftReleased()
+{
+	// TODO(hands): LeftController->ThrowActor() once the hand throws.
+}
+
+void AMotionControllerPawn::ThrowRightPressed()
+{
+	// TODO(hands): RightController->bWantsToThrow := true once the hand throws.
+}
+
+void AMotionControllerPawn::ThrowRightReleased()
+{
+	// TODO(hands): RightController->ThrowActor() once the hand throws.
+}
+
+void AMotionControllerPawn::ShootLeftPressed()
+{
+	if (!LeftController)
+	{
+		return;
+	}
+	// TODO(hands): LeftController->StartTriggerShootOnActor() once the hand shoots.
+	ReceiveOnShootLeft();
+}
+
+void AMotionControllerPawn::ShootLeftReleased()
+{
+	if (LeftController && LeftController->AttachedObject)
+	{
+		LeftController->AttachedObject->OnStopShoot();
+	}
+}
+
+void AMotionControllerPawn::ShootRightPressed()
+{
+	if (!RightController)
+	{
+		return;
+	}
+	// TODO(hands): RightController->StartTriggerShootOnActor() once the hand shoots.
+	ReceiveOnShootRight();
+}
+
+void AMotionControllerPawn::ShootRightReleased()
+{
+	if (RightController && RightController->AttachedObject)
+	{
+		RightController->AttachedObject->OnStopShoot();
+	}
+}
+
+void AMotionControllerPawn::FeedTeleportSticks()
+{
+	if (!TeleportProjectilePath || !InputComponent || !LeftController || !RightController)
+	{
+		return;
+	}
+	const float RightY = InputComponent->GetAxisValue(TeleportRightY);
+	const float RightX = InputComponent->GetAxisValue(TeleportRightX);
+	const float LeftY = InputComponent->GetAxisValue(TeleportLeftY);
+	const float LeftX = InputComponent->GetAxisValue(TeleportLeftX);
+	AMotionControllerProjectilePath* Arc = TeleportProjectilePath;
+	if (Arc->IsOverActivationThreshold(RightY, RightX))
+	{
+		Arc->HandleEvents(RightController, RightY, RightX);
+	}
+	else if (Arc->IsOverActivationThreshold(LeftY, LeftX))
+	{
+		Arc->HandleEvents(LeftController, LeftY, LeftX);
+	}
+	else
+	{
+		// Fed with zeros every tick: the arc decides from them when it was released.
+		Arc->HandleEvents(Arc->UserMotionController, 0.f, 0.f);
+	}
+}
+
+// Teleport
+
 void AMotionControllerPawn::StartTeleportation()
 {
-	// TODO(pawn input): fade out and teleport to the arc's destination.
+	if (bIsTeleporting)
+	{
+		return;
+	}
+	bIsTeleporting = true;
+	AAudioManager::PlaySound(TeleportSoundWave, GetRootComponent());
+	if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
+	{
+		// Held faded until the move is done.
+		CameraManager->StartCameraFade(0.f, 1.f, FadeOutDuration, FadeColor, false, true);
+	}
+	UWorld* World = GetWorld();
+	if (FadeOutDuration > 0.f && World)
+	{
+		FTimerHandle FinishHandle;
+		World->GetTimerManager().SetTimer(FinishHandle, this, &AMotionControllerPawn::FinishTeleportation, FadeOutDuration, false);
+	}
+	else
+	{
+		// No timer runs for a rate of 0 or less; without this the teleport would never end.
+		bFinishTeleportOnNextTick = true;
+	}
+}
+
+void AMotionControllerPawn::FinishTeleportation()
+{
+	AMotionControllerProjectilePath* Arc = TeleportProjectilePath;
+	if (Arc && Arc->DestinationCylinder)
+	{
+		const FVector Origin = GetRootComponent() ? GetRootComponent()->GetComponentLocation() : FVector::ZeroVector;
+		// The arc computes where the origin goes so that the head stands over the marker, and the new rotation
+		// that turns the head to the arrow; both use the same rotation.
+		const FVector Target = Arc->GetDestinationLocation();
+		const FRotator NewRotation = Arc->GetTeleportRotation();
+
+		// TODO(particles): "TeleportOrigin" at Origin and ten "TeleportTrail" along the way, raised by 50, once
+		// the particle manager looks templates up by key.
+		// TODO(hands): keep each hand's HandMeshHolder where it is relative to the root across the move.
+		K2_TeleportTo(Target, NewRotation);
+		UE_LOG(LogTemp, Log, TEXT("Teleport from %s to %s facing yaw %.1f"), *Origin.ToString(), *Target.ToString(), NewRotation.Yaw);
+
+		if (ATeleportRotationActor* Marker = Cast<ATeleportRotationActor>(Arc->LastHitActor))
+		{
+			Marker->PlayerTeleportedEvent.Broadcast();
+			Marker->PlayerTeleportedEvent.Clear();
+		}
+		CurrentFloorZ = Target.Z;
+	}
+
+	// A revolver in the hand stays there; only the holstered ones jump back into their holsters.
+	for (ARevolver* Revolver : { LeftRevolver, RightRevolver })
+	{
+		if (Revolver && !Revolver->GetIsPickedUp())
+		{
+			// TODO(weapons): Revolver->SnapToHolder(true) once the revolver snaps to its holster.
+		}
+	}
+	// TODO(hands): both hands' GrabPhysicsHandle stop interpolating their target.
+
+	if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
+	{
+		CameraManager->StartCameraFade(1.f, 0.f, FadeInDuration, FadeColor, false, false);
+	}
+	bIsTeleporting = false;
+}
+
+// Damage
+
+float AMotionControllerPawn::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
+{
+	const float Accepted = Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
+	if (Accepted <= 0.f)
+	{
+		return Accepted;
+	}
+	// Exactly these types hurt the player; the player's own punches, stuns and baits do not.
+	const UClass* DamageType = DamageEvent.DamageTypeClass.Get();
+	const bool bExplosion = DamageType == UExplosionDamageType::StaticClass();
+	if (!bExplosion && DamageType != UBulletDamageType::StaticClass() && DamageType != UEnemyPunchDamageType::StaticClass())
+	{
+		return Accepted;
+	}
+
+	if (APlayerController* Player = Cast<APlayerController>(GetController()))
+	{
+		Player->ClientSetCameraFade(true, DamageEffectColor, FVector2D(DamageEffectAlpha, 0.f), DamageEffectTime, false);
+	}
+	if (DamageEffect)
+	{
+		SpawnDamageEffect(DamageCauser);
+	}
+
+	const float Amount = bExplosion ? Accepted * 0.5f : Accepted;
+	if (HealthComponent)
+	{
+		HealthComponent->TakeDamage(Amount);
+	}
+	if (HealthBracelet && HealthComponent)
+	{
+		HealthBracelet->UpdateLife(HealthComponent->MaxHealth > 0.f ? HealthComponent->Health / HealthComponent->MaxHealth : 0.f);
+	}
+	UpdateDebugTexts();
+
+	if (OnDamagedHapticEffect)
+	{
+		for (AUserMotionController* HandController : { RightController, LeftController })
+		{
+			APlayerController* Player = HandController ? UGameplayStatics::GetPlayerController(HandController, 0) : nullptr;
+			if (Player)
+			{
+				Player->PlayHapticEffect(OnDamagedHapticEffect, HandController->Hand, 1.f, false);
+			}
+		}
+	}
+
+	UWorld* World = GetWorld();
+	ACindermarrowGameModeBase* GameMode = World ? Cast<ACindermarrowGameModeBase>(World->GetAuthGameMode()) : nullptr;
+	if (GameMode && HealthComponent && HealthComponent->Health <= 0.f && bAllowTobrelioDeath)
+	{
+		// Once per listener: content binds again if it wants to hear a later death.
+		GameMode->OnPlayerDeath.Broadcast();
+		GameMode->OnPlayerDeath.Clear();
+	}
+	return Amount;
+}
+
+void AMotionControllerPawn::SpawnDamageEffect(AActor* DamageCauser)
+{
+	if (!PlayerCapsule)
+	{
+		return;
+	}
+	const FVector CapsuleLocation = PlayerCapsule->GetComponentLocation();
+	// Without a causer the hit has no direction: the particle keeps the last one.
+	if (DamageCauser)
+	{
+		const UProjectileMovementComponent* Movement = Cast<ABullet>(DamageCauser) ? DamageCauser->FindComponentByClass<UProjectileMovementComponent>() : nullptr;
+		const USceneComponent* CauserRoot = DamageCauser->GetRootComponent();
+		const FVector Hit = Movement ? -Movement->Velocity : (CauserRoot ? CauserRoot->GetComponentLocation() : FVector::ZeroVector) - CapsuleLocation;
+		const FRotator BodyFrame = PlayerCapsule->GetForwardVector().Rotation();
+		DamageEffectDirection = BodyFrame.UnrotateVector(Hit).Rotation().Yaw - DamageDirectionOffset;
+	}
+	APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0);
+	if (!CameraManager)
+	{
+		return;
+	}
+	const FVector ViewLocation = CameraManager->GetCameraLocation();
+	const FRotator ViewRotation = CameraManager->GetCameraRotation();
+	UGameplayStatics::SpawnEmitterAttached(DamageEffect, PlayerCapsule, NAME_None, ViewLocation - CapsuleLocation, FRotator(ViewRotation.Pitch, 0.f, DamageEffectDirection), FVector(1.f), EAttachLocation::SnapToTarget, true);
 }
 
 // Frame
@@ -452,7 +769,12 @@ void AMotionControllerPawn::StartTeleportation()
 void AMotionControllerPawn::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
-	// TODO(pawn input): feed the teleport sticks to the arc.
+	if (bFinishTeleportOnNextTick)
+	{
+		bFinishTeleportOnNextTick = false;
+		FinishTeleportation();
+	}
+	FeedTeleportSticks();
 	if (!Camera)
 	{
 		return;
