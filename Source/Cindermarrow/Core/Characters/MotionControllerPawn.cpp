@@ -38,11 +38,14 @@
 #include "IHeadMountedDisplay.h"
 #include "IXRTrackingSystem.h"
 #include "Kismet/KismetSystemLibrary.h"
+#include "Logging/LogMacros.h"
 #include "Materials/MaterialInstanceDynamic.h"
 #include "Math/RotationMatrix.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "PhysicsEngine/PhysicsConstraintComponent.h"
 #include "Sound/SoundWave.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogMotionControllerPawn, Log, All);
 
 namespace
 {
@@ -617,6 +620,7 @@ void AMotionControllerPawn::StartTeleportation()
 		return;
 	}
 	bIsTeleporting = true;
+	UE_LOG(LogMotionControllerPawn, Log, TEXT("teleport: fading out over %.2f s"), FadeOutDuration);
 	AAudioManager::PlaySound(TeleportSoundWave, GetRootComponent());
 	if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
 	{
@@ -651,7 +655,7 @@ void AMotionControllerPawn::FinishTeleportation()
 		// the particle manager looks templates up by key.
 		// TODO(hands): keep each hand's HandMeshHolder where it is relative to the root across the move.
 		K2_TeleportTo(Target, NewRotation);
-		UE_LOG(LogTemp, Log, TEXT("Teleport from %s to %s facing yaw %.1f"), *Origin.ToString(), *Target.ToString(), NewRotation.Yaw);
+		UE_LOG(LogMotionControllerPawn, Log, TEXT("teleport: from %s to %s facing yaw %.1f, fading in over %.2f s"), *Origin.ToString(), *Target.ToString(), NewRotation.Yaw, FadeInDuration);
 
 		if (ATeleportRotationActor* Marker = Cast<ATeleportRotationActor>(Arc->LastHitActor))
 		{
