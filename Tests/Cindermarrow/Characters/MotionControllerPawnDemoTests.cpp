@@ -3,31 +3,10 @@
 
 #include "Assets/AssetLoader.h"
 #include "Camera/CameraComponent.h"
-#include "Components/SkeletalMeshComponent.h"
 #include "ContentModule.h"
 #include "Input/InputSessionData.h"
-#include "MotionControllerComponent.h"
-#include "UObject/UObjectGlobals.h"
 
 #include "PlayerTest.h"
-
-namespace
-{
-	/** A left hand whose mesh follows the tracked left controller, in place of the pawn's own. */
-	void TrackLeftHand(AMotionControllerPawn* Pawn)
-	{
-		ACharacterTestHand* Hand = Pawn->GetWorld()->SpawnActor<ACharacterTestHand>(ACharacterTestHand::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator);
-		const FAttachmentTransformRules Snap(EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false);
-		Hand->AttachToComponent(Pawn->VROrigin, Snap);
-		UMotionControllerComponent* Controller = NewObject<UMotionControllerComponent>(Hand);
-		Controller->Hand = EControllerHand::Left;
-		Controller->SetupAttachment(Hand->Root);
-		Controller->RegisterComponent();
-		Hand->HandMesh->AttachToComponent(Controller, Snap);
-		Hand->Hand = EControllerHand::Left;
-		Pawn->LeftController = Hand;
-	}
-}
 
 TEST(MotionControllerPawnDemoTests, TheDemoSessionTeleportsAcrossTheLevelAndTheFallsSessionNowhere)
 {
@@ -58,7 +37,6 @@ TEST(MotionControllerPawnDemoTests, TheDemoSessionTeleportsAcrossTheLevelAndTheF
 		AMotionControllerPawn* Pawn = Level.GetPawn<AMotionControllerPawn>();
 		ASSERT_NE(Pawn, nullptr);
 		ASSERT_NE(Pawn->TeleportProjectilePath, nullptr);
-		TrackLeftHand(Pawn);
 
 		const FVector Start = Pawn->GetActorLocation();
 		int32 Teleports = 0;

@@ -13,12 +13,14 @@
 #include "Core/Damage/HealthComponent.h"
 #include "Core/Damage/PunchDamageType.h"
 #include "Core/Damage/StunDamageType.h"
+#include "Core/GameFramework/ParticleManager.h"
 #include "Haptics/HapticFeedbackEffect_Base.h"
 #include "HMDTestTypes.h"
 #include "Kismet/GameplayStatics.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialInstanceDynamic.h"
 #include "Particles/ParticleSystem.h"
+#include "Particles/ParticleRecorder.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -153,6 +155,13 @@ TEST(MotionControllerPawnTeleportAndDamageTests, AReleaseOverTheMarkerFadesOutMo
 	ATeleportRotationActor* Marker = PlaceTeleportMarker(World, MarkerLocation, 90.f);
 	UPickupTestListener* Arrivals = NewObject<UPickupTestListener>(World);
 	Marker->PlayerTeleportedEvent.AddDynamic(Arrivals, &UPickupTestListener::OnGrab);
+	UParticleSystem* OriginEffect = NewObject<UParticleSystem>(GetTransientPackage());
+	UParticleSystem* TrailEffect = NewObject<UParticleSystem>(GetTransientPackage());
+	const FTransform ManagerTransform;
+	AParticleManager* Particles = World->SpawnActorDeferred<AParticleManager>(AParticleManager::StaticClass(), ManagerTransform);
+	Particles->ParticleTable.Add(FString("TeleportOrigin"), OriginEffect);
+	Particles->ParticleTable.Add(FString("TeleportTrail"), TrailEffect);
+	Particles->FinishSpawning(ManagerTransform);
 	AMotionControllerPawn* Pawn = SpawnTeleportingPawn(Level);
 	APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(World, 0);
 	ASSERT_NE(CameraManager, nullptr);
@@ -165,10 +174,35 @@ TEST(MotionControllerPawnTeleportAndDamageTests, AReleaseOverTheMarkerFadesOutMo
 	EXPECT_TRUE(FadeOut.bHoldWhenFinished) << "the screen stays dark until the move";
 	EXPECT_NEAR(Pawn->GetActorLocation().X, 0.f, 0.01f) << "not moved while fading out";
 
+	const FVector Origin = Pawn->GetActorLocation();
+
 	// A second release during the fade changes nothing.
 	Pawn->TeleportProjectilePath->ProjectilePathEvent.Broadcast();
 	ASSERT_TRUE(TickUntil(Level, 30, [&] { return !Pawn->bIsTeleporting; }));
+	const FVector Target = Pawn->GetActorLocation();
 	Level.Tick(5);
+
+	// One effect where the player stood, ten raised along the way, none at the destination.
+	TArray<FVector> Trail;
+	int32 Origins = 0;
+	for (const FParticleRecord& Record : World->GetParticleRecorder()->GetRecords())
+	{
+		if (Record.Kind != EParticleRecordKind::Activated)
+		{
+			continue;
+		}
+		Origins += Record.Template.Get() == OriginEffect && Record.Transform.GetLocation().Equals(Origin, 0.01f) ? 1 : 0;
+		if (Record.Template.Get() == TrailEffect)
+		{
+			Trail.Add(Record.Transform.GetLocation());
+		}
+	}
+	EXPECT_EQ(Origins, 1);
+	ASSERT_EQ(Trail.Num(), 10);
+	for (int32 Step = 0; Step < 10; ++Step)
+	{
+		EXPECT_TRUE(Trail[Step].Equals(Origin + (Target - Origin) * (0.1f * Step) + FVector(0.f, 0.f, 50.f), 0.01f)) << Step << ": " << *Trail[Step].ToString();
+	}
 
 	const FVector Head = Pawn->Camera->GetComponentLocation();
 	EXPECT_NEAR(FVector::Dist2D(Head, MarkerLocation), 0.f, 0.5f) << "head at " << *Head.ToString();

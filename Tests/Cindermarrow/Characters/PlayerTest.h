@@ -13,6 +13,8 @@
 #include "Core/Characters/MotionControllerPawn.h"
 #include "Core/Characters/TeleportRotationActor.h"
 #include "Engine/StaticMesh.h"
+#include "Placeables/Scenery/ScriptingActorEnablerComponent.h"
+#include "UObject/UObjectGlobals.h"
 #include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
@@ -64,6 +66,8 @@ inline ATeleportRotationActor* PlaceTeleportMarker(UWorld* World, const FVector&
 	Marker->MeshComponent->SetStaticMesh(Slab);
 	Marker->MeshComponent->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
 	Marker->RotationArrow->SetRelativeRotation(FRotator(0.f, ArrowYaw, 0.f));
+	// Markers start switched off until level scripting enables them.
+	Marker->ScriptingActorEnabler->EnableOwnerActor();
 	return Marker;
 }
 

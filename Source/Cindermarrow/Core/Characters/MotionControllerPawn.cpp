@@ -29,6 +29,7 @@
 #include "Core/Characters/UserMotionController.h"
 #include "Core/Components/GrabPointComponent.h"
 #include "Core/Damage/HealthComponent.h"
+#include "Core/GameFramework/ParticleManager.h"
 #include "Core/Placeables/Weapons/Revolver.h"
 #include "Engine/Engine.h"
 #include "Engine/HitResult.h"
@@ -38,14 +39,12 @@
 #include "IHeadMountedDisplay.h"
 #include "IXRTrackingSystem.h"
 #include "Kismet/KismetSystemLibrary.h"
-#include "Logging/LogMacros.h"
 #include "Materials/MaterialInstanceDynamic.h"
 #include "Math/RotationMatrix.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "PhysicsEngine/PhysicsConstraintComponent.h"
+#include "PhysicsEngine/PhysicsHandleComponent.h"
 #include "Sound/SoundWave.h"
-
-DEFINE_LOG_CATEGORY_STATIC(LogMotionControllerPawn, Log, All);
 
 namespace
 {
@@ -73,17 +72,16 @@ namespace
 	/** The decal parameter per unit of head distance. */
 	constexpr float DistanceParameterPerUnit = 0.01f;
 
-	const FName GrabLeftAction(TEXT("GrabLeft"));
-	const FName GrabRightAction(TEXT("GrabRight"));
-	const FName ThrowLeftAction(TEXT("ThrowLeft"));
-	const FName ThrowRightAction(TEXT("ThrowRight"));
-	const FName ShootRightAction(TEXT("ShootRight"));
-	const FName ShootLeftAction(TEXT("ShootLeft"));
 	const FName TeleportLeftY(TEXT("TeleportLeft_Y"));
 	const FName TeleportLeftX(TEXT("TeleportLeft_X"));
 	const FName TeleportRightY(TEXT("TeleportRight_Y"));
 	const FName TeleportRightX(TEXT("TeleportRight_X"));
-	const FName OpenHandProfile(TEXT("PlayerOpenHand"));
+
+	const FString TeleportOriginParticle(TEXT("TeleportOrigin"));
+	const FString TeleportTrailParticle(TEXT("TeleportTrail"));
+	/** Trail particles along a teleport, and their height above the line from the old origin to the new. */
+	constexpr int32 TeleportTrailCount = 10;
+	constexpr float TeleportTrailHeight = 50.f;
 
 	/** The hit particle's roll is measured from the body's right. */
 	constexpr float DamageDirectionOffset = 90.f;
@@ -474,116 +472,7 @@ void AMotionControllerPawn::UpdateDebugTexts()
 	}
 }
 
-// Input
-
-void AMotionControllerPawn::BindPlayerInput(UInputComponent* PlayerInputComponent)
-{
-	if (!PlayerInputComponent)
-	{
-		return;
-	}
-	PlayerInputComponent->BindAction(GrabLeftAction, IE_Pressed, this, &AMotionControllerPawn::GrabLeftPressed);
-	PlayerInputComponent->BindAction(GrabLeftAction, IE_Released, this, &AMotionControllerPawn::GrabLeftReleased);
-	PlayerInputComponent->BindAction(GrabRightAction, IE_Pressed, this, &AMotionControllerPawn::GrabRightPressed);
-	PlayerInputComponent->BindAction(GrabRightAction, IE_Released, this, &AMotionControllerPawn::GrabRightReleased);
-	PlayerInputComponent->BindAction(ThrowLeftAction, IE_Pressed, this, &AMotionControllerPawn::ThrowLeftPressed);
-	PlayerInputComponent->BindAction(ThrowLeftAction, IE_Released, this, &AMotionControllerPawn::ThrowLeftReleased);
-	PlayerInputComponent->BindAction(ThrowRightAction, IE_Pressed, this, &AMotionControllerPawn::ThrowRightPressed);
-	PlayerInputComponent->BindAction(ThrowRightAction, IE_Released, this, &AMotionControllerPawn::ThrowRightReleased);
-	PlayerInputComponent->BindAction(ShootRightAction, IE_Pressed, this, &AMotionControllerPawn::ShootRightPressed);
-	PlayerInputComponent->BindAction(ShootRightAction, IE_Released, this, &AMotionControllerPawn::ShootRightReleased);
-	PlayerInputComponent->BindAction(ShootLeftAction, IE_Pressed, this, &AMotionControllerPawn::ShootLeftPressed);
-	PlayerInputComponent->BindAction(ShootLeftAction, IE_Released, this, &AMotionControllerPawn::ShootLeftReleased);
-	// Read every tick rather than handled.
-	PlayerInputComponent->BindAxis(TeleportLeftY);
-	PlayerInputComponent->BindAxis(TeleportLeftX);
-	PlayerInputComponent->BindAxis(TeleportRightY);
-	PlayerInputComponent->BindAxis(TeleportRightX);
-}
-
-void AMotionControllerPawn::GrabLeftPressed()
-{
-	// TODO(hands): LeftController->GrabActor() once the hand grabs.
-}
-
-void AMotionControllerPawn::GrabLeftReleased()
-{
-	// TODO(hands): bWantsToGrip := false and HandHitSphere's profile PlayerOpenHand before the release.
-	if (LeftController)
-	{
-		LeftController->DropActor();
-	}
-}
-
-void AMotionControllerPawn::GrabRightPressed()
-{
-	// TODO(hands): RightController->GrabActor() once the hand grabs.
-}
-
-void AMotionControllerPawn::GrabRightReleased()
-{
-	// TODO(hands): bWantsToGrip := false and HandHitSphere's profile PlayerOpenHand before the release.
-	if (RightController)
-	{
-		RightController->DropActor();
-	}
-}
-
-void AMotionControllerPawn::ThrowLeftPressed()
-{
-	// TODO(hands): LeftController->bWantsToThrow := true once the hand throws.
-}
-
-void AMotionControllerPawn::ThrowLeftReleased()
-{
-	// TODO(hands): LeftController->ThrowActor() once the hand throws.
-}
-
-void AMotionControllerPawn::ThrowRightPressed()
-{
-	// TODO(hands): RightController->bWantsToThrow := true once the hand throws.
-}
-
-void AMotionControllerPawn::ThrowRightReleased()
-{
-	// TODO(hands): RightController->ThrowActor() once the hand throws.
-}
-
-void AMotionControllerPawn::ShootLeftPressed()
-{
-	if (!LeftController)
-	{
-		return;
-	}
-	// TODO(hands): LeftController->StartTriggerShootOnActor() once the hand shoots.
-	ReceiveOnShootLeft();
-}
-
-void AMotionControllerPawn::ShootLeftReleased()
-{
-	if (LeftController && LeftController->AttachedObject)
-	{
-		LeftController->AttachedObject->OnStopShoot();
-	}
-}
-
-void AMotionControllerPawn::ShootRightPressed()
-{
-	if (!RightController)
-	{
-		return;
-	}
-	// TODO(hands): RightController->StartTriggerShootOnActor() once the hand shoots.
-	ReceiveOnShootRight();
-}
-
-void AMotionControllerPawn::ShootRightReleased()
-{
-	if (RightController && RightController->AttachedObject)
-	{
-		RightController->AttachedObject->OnStopShoot();
-	}
-}
+// Teleport sticks
 
 void AMotionControllerPawn::FeedTeleportSticks()
 {
@@ -613,6 +502,14 @@ void AMotionControllerPawn::FeedTeleportSticks()
 
 // Teleport
 
+void AMotionControllerPawn::SpawnTeleportParticle(const FString& Key, const FVector& Location, const FRotator& Rotation) const
+{
+	if (UParticleSystem* Template = AParticleManager::GetParticleFromManager(Key))
+	{
+		AParticleManager::SpawnParticle(this, Template, Location, Rotation, nullptr, NAME_None, true);
+	}
+}
+
 void AMotionControllerPawn::StartTeleportation()
 {
 	if (bIsTeleporting)
@@ -620,14 +517,17 @@ void AMotionControllerPawn::StartTeleportation()
 		return;
 	}
 	bIsTeleporting = true;
-	UE_LOG(LogMotionControllerPawn, Log, TEXT("teleport: fading out over %.2f s"), FadeOutDuration);
+	UWorld* World = GetWorld();
+	if (World)
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("player starts a teleport, fading out over %.2f s"), FadeOutDuration));
+	}
 	AAudioManager::PlaySound(TeleportSoundWave, GetRootComponent());
 	if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
 	{
 		// Held faded until the move is done.
 		CameraManager->StartCameraFade(0.f, 1.f, FadeOutDuration, FadeColor, false, true);
 	}
-	UWorld* World = GetWorld();
 	if (FadeOutDuration > 0.f && World)
 	{
 		FTimerHandle FinishHandle;
@@ -651,11 +551,45 @@ void AMotionControllerPawn::FinishTeleportation()
 		const FVector Target = Arc->GetDestinationLocation();
 		const FRotator NewRotation = Arc->GetTeleportRotation();
 
-		// TODO(particles): "TeleportOrigin" at Origin and ten "TeleportTrail" along the way, raised by 50, once
-		// the particle manager looks templates up by key.
-		// TODO(hands): keep each hand's HandMeshHolder where it is relative to the root across the move.
+		const FRotator OldRotation = GetRootComponent() ? GetRootComponent()->GetComponentRotation() : FRotator::ZeroRotator;
+		SpawnTeleportParticle(TeleportOriginParticle, Origin, OldRotation);
+		// Ten along the way, raised a little; none at the destination itself.
+		for (int32 Step = 0; Step < TeleportTrailCount; ++Step)
+		{
+			SpawnTeleportParticle(TeleportTrailParticle, Origin + (Target - Origin) * (Step / float(TeleportTrailCount)) + FVector(0.f, 0.f, TeleportTrailHeight), OldRotation);
+		}
+
+		// The visible hands keep where they are relative to the body across the move.
+		const FTransform OldRoot(OldRotation, Origin);
+		FTransform HolderOffsets[2];
+		AUserMotionController* Hands[2] = { RightController, LeftController };
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			if (const USceneComponent* Holder = Hands[Index] ? Hands[Index]->HandMeshHolder : nullptr)
+			{
+				HolderOffsets[Index] = FTransform(Holder->GetComponentQuat(), Holder->GetComponentLocation()).GetRelativeTransform(OldRoot);
+			}
+		}
+
 		K2_TeleportTo(Target, NewRotation);
-		UE_LOG(LogMotionControllerPawn, Log, TEXT("teleport: from %s to %s facing yaw %.1f, fading in over %.2f s"), *Origin.ToString(), *Target.ToString(), NewRotation.Yaw, FadeInDuration);
+
+		const FTransform NewRoot = GetRootComponent() ? FTransform(GetRootComponent()->GetComponentQuat(), GetRootComponent()->GetComponentLocation()) : FTransform::Identity;
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			if (USceneComponent* Holder = Hands[Index] ? Hands[Index]->HandMeshHolder : nullptr)
+			{
+				const FTransform Placed = HolderOffsets[Index] * NewRoot;
+				Holder->SetWorldLocation(Placed.GetLocation(), false, nullptr, ETeleportType::TeleportPhysics);
+				Holder->SetWorldRotation(Placed.GetRotation(), false, nullptr, ETeleportType::TeleportPhysics);
+			}
+		}
+		if (UWorld* World = GetWorld())
+		{
+			// Whole centimetres, so that a point a hair below the floor does not print as -0.
+			World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("player teleports from (%d, %d, %d) to (%d, %d, %d) facing yaw %d, fading in over %.2f s"),
+				FMath::RoundToInt(Origin.X), FMath::RoundToInt(Origin.Y), FMath::RoundToInt(Origin.Z), FMath::RoundToInt(Target.X), FMath::RoundToInt(Target.Y), FMath::RoundToInt(Target.Z),
+				FMath::RoundToInt(NewRotation.Yaw), FadeInDuration));
+		}
 
 		if (ATeleportRotationActor* Marker = Cast<ATeleportRotationActor>(Arc->LastHitActor))
 		{
@@ -673,7 +607,13 @@ void AMotionControllerPawn::FinishTeleportation()
 			// TODO(weapons): Revolver->SnapToHolder(true) once the revolver snaps to its holster.
 		}
 	}
-	// TODO(hands): both hands' GrabPhysicsHandle stop interpolating their target.
+	for (AUserMotionController* Hand : { LeftController, RightController })
+	{
+		if (UPhysicsHandleComponent* Handle = Hand ? Hand->GrabPhysicsHandle : nullptr)
+		{
+			Handle->bInterpolateTarget = false;
+		}
+	}
 
 	if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
 	{
@@ -837,4 +777,78 @@ void AMotionControllerPawn::UpdateRevolverGrabSize(ARevolver* Revolver, float Ta
 	const float Step = DeltaSeconds * SizeSpeed;
 	Radius = FMath::Abs(Goal - Radius) < Step ? Goal : Radius + (Goal > Radius ? Step : -Step);
 	GrabPoint->SetSphereRadius(Radius, true);
+}
+
+// Hand input
+
+void AMotionControllerPawn::BindPlayerInput(UInputComponent* PlayerInputComponent)
+{
+	if (!PlayerInputComponent)
+	{
+		return;
+	}
+	const struct
+	{
+		const TCHAR* Action;
+		void (AMotionControllerPawn::*Pressed)();
+		void (AMotionControllerPawn::*Released)();
+	} Actions[] = {
+		{ TEXT("GrabLeft"), &AMotionControllerPawn::GrabLeftPressed, &AMotionControllerPawn::GrabLeftReleased },
+		{ TEXT("GrabRight"), &AMotionControllerPawn::GrabRightPressed, &AMotionControllerPawn::GrabRightReleased },
+		{ TEXT("ThrowLeft"), &AMotionControllerPawn::ThrowLeftPressed, &AMotionControllerPawn::ThrowLeftReleased },
+		{ TEXT("ThrowRight"), &AMotionControllerPawn::ThrowRightPressed, &AMotionControllerPawn::ThrowRightReleased },
+		{ TEXT("ShootRight"), &AMotionControllerPawn::ShootRightPressed, &AMotionControllerPawn::ShootRightReleased },
+		{ TEXT("ShootLeft"), &AMotionControllerPawn::ShootLeftPressed, &AMotionControllerPawn::ShootLeftReleased },
+	};
+	for (const auto& Action : Actions)
+	{
+		PlayerInputComponent->BindAction(FName(Action.Action), IE_Pressed, this, Action.Pressed);
+		PlayerInputComponent->BindAction(FName(Action.Action), IE_Released, this, Action.Released);
+	}
+	// The teleport sticks are read every tick rather than handled.
+	for (const FName& Axis : { TeleportLeftY, TeleportLeftX, TeleportRightY, TeleportRightX })
+	{
+		PlayerInputComponent->BindAxis(Axis);
+	}
+}
+
+namespace
+{
+	/** Runs a hand operation when that hand exists. */
+	void CallOnHand(AUserMotionController* Hand, void (AUserMotionController::*Operation)())
+	{
+		if (Hand)
+		{
+			(Hand->*Operation)();
+		}
+	}
+}
+
+void AMotionControllerPawn::GrabLeftPressed() { CallOnHand(LeftController, &AUserMotionController::GrabActor); }
+void AMotionControllerPawn::GrabLeftReleased() { CallOnHand(LeftController, &AUserMotionController::ReleaseActor); }
+void AMotionControllerPawn::GrabRightPressed() { CallOnHand(RightController, &AUserMotionController::GrabActor); }
+void AMotionControllerPawn::GrabRightReleased() { CallOnHand(RightController, &AUserMotionController::ReleaseActor); }
+void AMotionControllerPawn::ThrowLeftPressed() { CallOnHand(LeftController, &AUserMotionController::ThrowArc); }
+void AMotionControllerPawn::ThrowLeftReleased() { CallOnHand(LeftController, &AUserMotionController::ThrowActor); }
+void AMotionControllerPawn::ThrowRightPressed() { CallOnHand(RightController, &AUserMotionController::ThrowArc); }
+void AMotionControllerPawn::ThrowRightReleased() { CallOnHand(RightController, &AUserMotionController::ThrowActor); }
+void AMotionControllerPawn::ShootRightReleased() { CallOnHand(RightController, &AUserMotionController::EndTriggerShootOnActor); }
+void AMotionControllerPawn::ShootLeftReleased() { CallOnHand(LeftController, &AUserMotionController::EndTriggerShootOnActor); }
+
+void AMotionControllerPawn::ShootRightPressed()
+{
+	if (RightController)
+	{
+		RightController->StartTriggerShootOnActor();
+		ReceiveOnShootRight();
+	}
+}
+
+void AMotionControllerPawn::ShootLeftPressed()
+{
+	if (LeftController)
+	{
+		LeftController->StartTriggerShootOnActor();
+		ReceiveOnShootLeft();
+	}
 }

@@ -319,43 +319,43 @@ public:
 	UFUNCTION()
 	void UpdateDebugTexts();
 
-	// Input
-	/** Closes the left hand and grabs. */
+	// Hand input
+	/** The left grab button: the left hand closes and grabs. */
 	UFUNCTION()
 	void GrabLeftPressed();
-	/** Opens the left hand and lets go. */
+	/** The left grab button let go: the left hand opens and drops what it holds. */
 	UFUNCTION()
 	void GrabLeftReleased();
-	/** Closes the right hand and grabs. */
+	/** The right grab button: the right hand closes and grabs. */
 	UFUNCTION()
 	void GrabRightPressed();
-	/** Opens the right hand and lets go. */
+	/** The right grab button let go: the right hand opens and drops what it holds. */
 	UFUNCTION()
 	void GrabRightReleased();
-	/** The left hand shows its throw arc while it holds something. */
+	/** The left throw button: the left hand shows its throw arc while it holds something. */
 	UFUNCTION()
 	void ThrowLeftPressed();
-	/** The left hand throws what it holds. */
+	/** The left throw button let go: the left hand throws. */
 	UFUNCTION()
 	void ThrowLeftReleased();
-	/** The right hand shows its throw arc while it holds something. */
+	/** The right throw button: the right hand shows its throw arc while it holds something. */
 	UFUNCTION()
 	void ThrowRightPressed();
-	/** The right hand throws what it holds. */
+	/** The right throw button let go: the right hand throws. */
 	UFUNCTION()
 	void ThrowRightReleased();
-	/** Pulls the left trigger on what the left hand holds, then raises ReceiveOnShootLeft. */
-	UFUNCTION()
-	void ShootLeftPressed();
-	/** Releases the left trigger on what the left hand holds. */
-	UFUNCTION()
-	void ShootLeftReleased();
-	/** Pulls the right trigger on what the right hand holds, then raises ReceiveOnShootRight. */
+	/** The right trigger: passed to the right hand, then ReceiveOnShootRight. */
 	UFUNCTION()
 	void ShootRightPressed();
-	/** Releases the right trigger on what the right hand holds. */
+	/** The right trigger let go: passed to what the right hand holds. */
 	UFUNCTION()
 	void ShootRightReleased();
+	/** The left trigger: passed to the left hand, then ReceiveOnShootLeft. */
+	UFUNCTION()
+	void ShootLeftPressed();
+	/** The left trigger let go: passed to what the left hand holds. */
+	UFUNCTION()
+	void ShootLeftReleased();
 
 	/** Content hook after the left trigger press reached the hand. */
 	UFUNCTION(BlueprintImplementableEvent)
@@ -371,7 +371,8 @@ public:
 	/** Feeds the teleport sticks to the arc; the capsule follows the head; the holstered revolvers' grab spheres,
 	 *  the distance decal and the turn-around indicator follow the view. */
 	void Tick(float DeltaSeconds) override;
-	/** Binds the grab, throw and shoot actions to the handlers and the four teleport axes for reading. */
+	/** Binds the hands' grab, throw and shoot actions, each pressed then released, and the four teleport axes for
+	 *  reading. */
 	void BindPlayerInput(UInputComponent* PlayerInputComponent) override;
 	/** Bullets, enemy punches and explosions (at half) cost health with a red flash, a hit particle, the bracelet,
 	 *  a haptic pulse on both hands and, at 0 health, the game mode's player-death event. Returns the amount
@@ -402,6 +403,8 @@ private:
 	void UpdateRevolverGrabSize(ARevolver* Revolver, float TargetSize, float DeltaSeconds) const;
 	/** Hands the arc this frame's teleport sticks, the right one first. */
 	void FeedTeleportSticks();
+	/** A teleport effect of the particle manager's by key; nothing when the key has no template. */
+	void SpawnTeleportParticle(const FString& Key, const FVector& Location, const FRotator& Rotation) const;
 	/** The hit particle around the capsule, turned toward where the hit came from. */
 	void SpawnDamageEffect(AActor* DamageCauser);
 

@@ -17,6 +17,7 @@
 #include "Kismet/GameplayStaticsTypes.h"
 #include "Materials/MaterialInstance.h"
 #include "Materials/MaterialInstanceDynamic.h"
+#include "MotionControllerComponent.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -51,10 +52,9 @@ namespace
 		Marker->SetEnableGravity(false);
 	}
 
-	/** The hand's tracked controller: its root. */
 	const USceneComponent* TrackedController(const AUserMotionController* Hand)
 	{
-		return Hand ? Hand->GetRootComponent() : nullptr;
+		return Hand ? Hand->MotionController : nullptr;
 	}
 }
 
@@ -315,10 +315,10 @@ void AMotionControllerProjectilePath::UpdateArc(float DeltaTime)
 	UpdateArcSpline(Result, PercentReady);
 	UpdateArcEndpoint(Result);
 
-	if (bIsValidDestination != bLastFrameValidDestination)
+	// Both ways: becoming valid and becoming invalid.
+	if (bIsValidDestination != bLastFrameValidDestination && UserMotionController)
 	{
-		// TODO(hands): play UserMotionController's OnSelectedHapticEffect through its PlayHapticEffect once the
-		// hand offers them.
+		UserMotionController->PlayHapticEffect(UserMotionController->OnSelectedHapticEffect);
 	}
 	bLastFrameValidDestination = bIsValidDestination;
 }
