@@ -8,8 +8,10 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SplineComponent.h"
 #include "Components/SplineMeshComponent.h"
+#include "Haptics/HapticFeedbackEffect_Base.h"
 #include "Particles/ParticleSystem.h"
 #include "Particles/ParticleSystemComponent.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
 #include "PlayerTest.h"
@@ -184,8 +186,10 @@ TEST(MotionControllerProjectilePathTests, AReleaseTeleportsOnlyOverAReadyDestina
 			Scene.Level.Test().GetGameMode<ACindermarrowGameModeBase>()->ForbidTeleport();
 		}
 		Scene.Hand->SetActorRotation(Case.Aim);
+		Scene.Hand->OnSelectedHapticEffect = NewObject<UHapticFeedbackEffect_Base>(GetTransientPackage(), UHapticFeedbackEffect_Base::StaticClass());
 		Scene.Hold(0.95f, 0.f, Case.FramesHeld);
 		AMotionControllerProjectilePath* Arc = Scene.Arc;
+		EXPECT_EQ(Scene.Level.Test().GetPlayerController()->GetHapticCalls().Num(), Case.bValid ? 1 : 0) << "a pulse when the destination became valid";
 
 		EXPECT_EQ(Arc->bIsValidDestination, Case.bValid);
 		EXPECT_EQ(Arc->DestinationCylinder->IsVisible(), Case.bValid);
@@ -330,19 +334,23 @@ TEST(MotionControllerProjectilePathTests, TwoArcsSwitchTheirOwnDestinationPartic
 	EXPECT_FALSE(Other->ArrowIndicatorParticles->IsRunning());
 }
 
-TEST(MotionControllerProjectilePathTests, AThrowArcLandsStraightBelowItsHitWithoutAMarker)
+TEST(MotionControllerProjectilePathTests, AThrowArcLandsStraightBelowItsHitWithoutAMarkerAndPulsesOnEachChange)
 {
 	FArcScene Scene(false);
 	AMotionControllerProjectilePath* Arc = Scene.Arc;
 	Arc->bCheckNavmesh = false;
+	Scene.Hand->OnSelectedHapticEffect = NewObject<UHapticFeedbackEffect_Base>(GetTransientPackage(), UHapticFeedbackEffect_Base::StaticClass());
+	const TArray<FHapticFeedbackCall>& Pulses = Scene.Level.Test().GetPlayerController()->GetHapticCalls();
 	Scene.Hold(0.95f, 0.f, FramesToReady);
 	EXPECT_TRUE(Arc->bIsValidDestination) << "any hit will do";
+	EXPECT_EQ(Pulses.Num(), 1);
 	EXPECT_TRUE(Arc->ValidArcEndPoint->IsVisible());
 	EXPECT_FALSE(Arc->DestinationCylinder->IsVisible());
 
 	Scene.Hand->SetActorRotation(AimAtTheSky);
 	Scene.Hold(0.95f, 0.f, 1);
 	EXPECT_FALSE(Arc->bIsValidDestination);
+	EXPECT_EQ(Pulses.Num(), 2) << "a pulse on losing the destination too";
 	EXPECT_FALSE(Arc->ValidArcEndPoint->IsVisible());
 	EXPECT_FALSE(Arc->InvalidArcEndPoint->IsVisible());
 }
