@@ -14,6 +14,7 @@
 #include "Core/Damage/PunchDamageType.h"
 #include "Core/Damage/StunDamageType.h"
 #include "Core/GameFramework/ParticleManager.h"
+#include "GameFramework/ProjectileMovementComponent.h"
 #include "Haptics/HapticFeedbackEffect_Base.h"
 #include "HMDTestTypes.h"
 #include "Kismet/GameplayStatics.h"
@@ -24,6 +25,7 @@
 #include "Particles/ParticleSystemComponent.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "WeaponTestTypes.h"
 
 #include "PlayerTest.h"
 
@@ -312,29 +314,43 @@ TEST(MotionControllerPawnTeleportAndDamageTests, TheHitParticleTurnsTowardTheCau
 		}
 		return Count;
 	};
+	enum class ECauser
+	{
+		None,
+		Actor,
+		Bullet
+	};
 	struct FCase
 	{
 		const char* Name;
-		bool bCauser;
+		ECauser Causer;
 		FVector Offset;
 		float Direction;
 	};
-	// The capsule faces +X; the roll is measured from the body's right.
+	// The capsule faces +X; the roll is measured from the body's right. A bullet counts by where it came from, not
+	// where it is: this one lies ahead but flies toward -Y, so it came from the right.
 	const FCase Cases[] = {
-		{ "from the right", true, FVector(0.f, 300.f, 0.f), 0.f },
-		{ "from ahead", true, FVector(300.f, 0.f, 0.f), -90.f },
-		{ "no causer keeps the last", false, FVector::ZeroVector, -90.f },
-		{ "from behind", true, FVector(-300.f, 0.f, 0.f), 90.f },
+		{ "from the right", ECauser::Actor, FVector(0.f, 300.f, 0.f), 0.f },
+		{ "from ahead", ECauser::Actor, FVector(300.f, 0.f, 0.f), -90.f },
+		{ "no causer keeps the last", ECauser::None, FVector::ZeroVector, -90.f },
+		{ "from behind", ECauser::Actor, FVector(-300.f, 0.f, 0.f), 90.f },
+		{ "a bullet from the right", ECauser::Bullet, FVector(300.f, 0.f, 0.f), 0.f },
 	};
 	int32 Hits = 0;
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
 		AActor* Causer = nullptr;
-		if (Case.bCauser)
+		const FVector Location = Pawn->PlayerCapsule->GetComponentLocation() + Case.Offset;
+		if (Case.Causer == ECauser::Actor)
 		{
-			const FVector Location = Pawn->PlayerCapsule->GetComponentLocation() + Case.Offset;
 			Causer = Level.World()->SpawnActor(ACollisionBoxActor::StaticClass(), &Location);
+		}
+		else if (Case.Causer == ECauser::Bullet)
+		{
+			AWeaponTestBullet* Bullet = Level.World()->SpawnActor<AWeaponTestBullet>(AWeaponTestBullet::StaticClass(), Location, FRotator::ZeroRotator);
+			Bullet->ProjectileMovementComponent->Velocity = FVector(0.f, -1000.f, 0.f);
+			Causer = Bullet;
 		}
 		UGameplayStatics::ApplyDamage(Pawn, 1.f, nullptr, Causer, UBulletDamageType::StaticClass());
 		EXPECT_NEAR(FRotator::NormalizeAxis(Pawn->DamageEffectDirection - Case.Direction), 0.f, 0.1f) << Pawn->DamageEffectDirection;

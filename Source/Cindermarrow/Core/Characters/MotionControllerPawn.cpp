@@ -692,7 +692,8 @@ void AMotionControllerPawn::SpawnDamageEffect(AActor* DamageCauser)
 	// Without a causer the hit has no direction: the particle keeps the last one.
 	if (DamageCauser)
 	{
-		const UProjectileMovementComponent* Movement = Cast<ABullet>(DamageCauser) ? DamageCauser->FindComponentByClass<UProjectileMovementComponent>() : nullptr;
+		const ABullet* Bullet = Cast<ABullet>(DamageCauser);
+		const UProjectileMovementComponent* Movement = Bullet ? Bullet->ProjectileMovementComponent : nullptr;
 		const USceneComponent* CauserRoot = DamageCauser->GetRootComponent();
 		const FVector Hit = Movement ? -Movement->Velocity : (CauserRoot ? CauserRoot->GetComponentLocation() : FVector::ZeroVector) - CapsuleLocation;
 		const FRotator BodyFrame = PlayerCapsule->GetForwardVector().Rotation();
