@@ -31,6 +31,16 @@ namespace
 			}, bWithMaterial);
 		}
 
+		/** A revolver at the location bound to a holster at (0, 0, 100) that has no drive, so the revolver stays
+		 *  where it is put. */
+		ARevolver* SpawnHolstered(const FVector& Location)
+		{
+			Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
+			ARevolver* Revolver = SpawnRevolver(Location);
+			Revolver->SetupHolster(Holster->Sphere, nullptr);
+			return Revolver;
+		}
+
 		/** Fires one shot as with the trigger held, once the cadence allows. */
 		void Fire(ARevolver* Revolver) const
 		{
@@ -42,6 +52,7 @@ namespace
 		static int32 ShotsLeft(const ARevolver* Revolver) { return Revolver->ShootingComponent->ShotsLeft; }
 		static const FConstraintInstance& Drive(const AWeaponTestHolster* Holster) { return Holster->Constraint->ConstraintInstance; }
 
+		AWeaponTestHolster* Holster = nullptr;
 		UHapticFeedbackEffect_Base* KnockedOut = NewHaptic();
 		UHapticFeedbackEffect_Base* Reloaded = NewHaptic();
 		USoundWave* DropSound = NewSound();
@@ -52,7 +63,7 @@ namespace
 
 TEST_F(RevolverTest, BindingToAHolsterSetsTheDriveUpReloadsAndLeavesTheDriveToPullItIn)
 {
-	AWeaponTestHolster* Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
+	Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
 	ARevolver* Revolver = SpawnRevolver(FVector(100.f, 0.f, 100.f));
 	Fire(Revolver);
 	ASSERT_EQ(ShotsLeft(Revolver), 9);
@@ -75,7 +86,7 @@ TEST_F(RevolverTest, BindingToAHolsterSetsTheDriveUpReloadsAndLeavesTheDriveToPu
 
 TEST_F(RevolverTest, TheDriveIsWeakWhileHeldOrFlyingBackAndRampsUpOnceSnappedScaledForSlowMotion)
 {
-	AWeaponTestHolster* Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
+	Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
 	ARevolver* Revolver = SpawnRevolver(FVector(0.f, 0.f, 100.f));
 	Revolver->SetupHolster(Holster->Sphere, Holster->Constraint);
 
@@ -123,9 +134,7 @@ TEST_F(RevolverTest, DroppedAtTheHolsterItSnapsAtOnceElsewhereAfterASecond)
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(Case.What);
-		AWeaponTestHolster* Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
-		ARevolver* Revolver = SpawnRevolver(Case.DropAt);
-		Revolver->SetupHolster(Holster->Sphere, nullptr);
+		ARevolver* Revolver = SpawnHolstered(Case.DropAt);
 		Tick();
 		ACharacterTestHand* Hand = Hold(Revolver);
 		Fire(Revolver);
@@ -147,9 +156,7 @@ TEST_F(RevolverTest, DroppedAtTheHolsterItSnapsAtOnceElsewhereAfterASecond)
 
 TEST_F(RevolverTest, CatchingItBeforeThePendingSnapKeepsItFromReloadingInTheHand)
 {
-	AWeaponTestHolster* Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
-	ARevolver* Revolver = SpawnRevolver(FVector(0.f, 300.f, 100.f));
-	Revolver->SetupHolster(Holster->Sphere, nullptr);
+	ARevolver* Revolver = SpawnHolstered(FVector(0.f, 300.f, 100.f));
 	ACharacterTestHand* Hand = Hold(Revolver);
 	Fire(Revolver);
 	Hand->DropActor();
@@ -166,9 +173,7 @@ TEST_F(RevolverTest, CatchingItBeforeThePendingSnapKeepsItFromReloadingInTheHand
 
 TEST_F(RevolverTest, PushingItIntoAHolsterReloadsItEvenInTheHand)
 {
-	AWeaponTestHolster* Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
-	ARevolver* Revolver = SpawnRevolver(FVector(0.f, 300.f, 100.f));
-	Revolver->SetupHolster(Holster->Sphere, nullptr);
+	ARevolver* Revolver = SpawnHolstered(FVector(0.f, 300.f, 100.f));
 	ACharacterTestHand* Hand = Hold(Revolver);
 	Fire(Revolver);
 	Fire(Revolver);
@@ -189,9 +194,7 @@ TEST_F(RevolverTest, PushingItIntoAHolsterReloadsItEvenInTheHand)
 
 TEST_F(RevolverTest, BulletHitsWearItsDurabilityDownInTheHolsterTooAndKnockItOutOfTheHandAtZero)
 {
-	AWeaponTestHolster* Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
-	ARevolver* Revolver = SpawnRevolver(FVector(0.f, 0.f, 100.f));
-	Revolver->SetupHolster(Holster->Sphere, nullptr);
+	ARevolver* Revolver = SpawnHolstered(FVector(0.f, 0.f, 100.f));
 	ASSERT_FLOAT_EQ(Revolver->CurrentDurabilityOnHand, 3.f);
 
 	EXPECT_FLOAT_EQ(Hit(Revolver, UPunchDamageType::StaticClass()), 5.f);
@@ -214,9 +217,7 @@ TEST_F(RevolverTest, BulletHitsWearItsDurabilityDownInTheHolsterTooAndKnockItOut
 
 TEST_F(RevolverTest, TheAutomaticBonusIsNotToppedUpByTheHolsterAndEndsAtTheReloadAfterItsLastShot)
 {
-	AWeaponTestHolster* Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
-	ARevolver* Revolver = SpawnRevolver(FVector(0.f, 0.f, 100.f));
-	Revolver->SetupHolster(Holster->Sphere, nullptr);
+	ARevolver* Revolver = SpawnHolstered(FVector(0.f, 0.f, 100.f));
 	UShootingComponent* Muzzle = Revolver->ShootingComponent;
 
 	Revolver->ActivateAutomaticBonus();
@@ -286,7 +287,7 @@ TEST_F(RevolverTest, EachGrabListenerHearsOneGrab)
 
 TEST_F(RevolverTest, WithoutItsDynamicMaterialTheRevolverStillReloadsShootsAndTakesItsBonus)
 {
-	AWeaponTestHolster* Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
+	Holster = Spawn<AWeaponTestHolster>(FVector(0.f, 0.f, 100.f));
 
 	// Bound by the pawn's start-up before it begins play.
 	const FTransform Transform(FRotator::ZeroRotator, FVector(0.f, 50.f, 100.f));

@@ -30,9 +30,7 @@ namespace
 
 AFireWeapon::AFireWeapon()
 {
-	Trigger = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Trigger"));
-	Trigger->SetCollisionProfileName(NoCollisionProfile);
-	Trigger->SetupAttachment(MeshComponent, FName(TEXT("Trigger")));
+	Trigger = CreatePart(TEXT("Trigger"), MeshComponent, FName(TEXT("Trigger")));
 
 	ShootingComponent = CreateDefaultSubobject<UShootingComponent>(TEXT("Bullet Spawn Point"));
 	ShootingComponent->SetupAttachment(MeshComponent);
@@ -200,6 +198,14 @@ void AFireWeapon::Tick(float DeltaSeconds)
 }
 
 // Helpers
+
+UStaticMeshComponent* AFireWeapon::CreatePart(const TCHAR* Name, USceneComponent* Parent, FName Socket)
+{
+	UStaticMeshComponent* Part = CreateDefaultSubobject<UStaticMeshComponent>(Name);
+	Part->SetCollisionProfileName(NoCollisionProfile);
+	Part->SetupAttachment(Parent, Socket);
+	return Part;
+}
 
 void AFireWeapon::SetMaterialParameter(FName ParameterName, float Value) const
 {

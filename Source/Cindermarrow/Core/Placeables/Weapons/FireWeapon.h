@@ -114,6 +114,8 @@ public:
 	void Tick(float DeltaSeconds) override;
 
 protected:
+	/** Creates a moving part of the gun: a mesh without collision on the parent, at the socket. Constructors only. */
+	UStaticMeshComponent* CreatePart(const TCHAR* Name, USceneComponent* Parent, FName Socket = NAME_None);
 	/** Sets a parameter of the gun's dynamic material; nothing until it exists (begin play, a mesh with a material). */
 	void SetMaterialParameter(FName ParameterName, float Value) const;
 	/** Shows the muzzle's shots left on the counter, when the counter's child actor is a bullet counter: at once, or

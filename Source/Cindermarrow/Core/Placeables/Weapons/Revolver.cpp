@@ -17,7 +17,6 @@
 
 namespace
 {
-	const FName NoCollisionProfile(TEXT("NoCollision"));
 	const FName PickupableOnHandProfile(TEXT("PickupableOnHand"));
 	const FName RevolverHolderTag(TEXT("RevolverHolder"));
 	const FName BonusParameter(TEXT("Bonus"));
@@ -39,21 +38,10 @@ namespace
 
 ARevolver::ARevolver()
 {
-	Hammer = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Hammer"));
-	Hammer->SetCollisionProfileName(NoCollisionProfile);
-	Hammer->SetupAttachment(MeshComponent, FName(TEXT("Hammer")));
-
-	CylinderLock = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("CylinderLock"));
-	CylinderLock->SetCollisionProfileName(NoCollisionProfile);
-	CylinderLock->SetupAttachment(MeshComponent, FName(TEXT("CylinderLock")));
-
-	Cylinder = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Cylinder"));
-	Cylinder->SetCollisionProfileName(NoCollisionProfile);
-	Cylinder->SetupAttachment(CylinderLock, FName(TEXT("Cylinder")));
-
-	ReloadHint = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("ReloadHint"));
-	ReloadHint->SetCollisionProfileName(NoCollisionProfile);
-	ReloadHint->SetupAttachment(MeshComponent);
+	Hammer = CreatePart(TEXT("Hammer"), MeshComponent, FName(TEXT("Hammer")));
+	CylinderLock = CreatePart(TEXT("CylinderLock"), MeshComponent, FName(TEXT("CylinderLock")));
+	Cylinder = CreatePart(TEXT("Cylinder"), CylinderLock, FName(TEXT("Cylinder")));
+	ReloadHint = CreatePart(TEXT("ReloadHint"), MeshComponent);
 
 	PSRevolverTrail = CreateDefaultSubobject<UParticleSystemComponent>(TEXT("TrailR"));
 	PSRevolverTrail->SetupAttachment(MeshComponent);

@@ -4,7 +4,6 @@
 
 namespace
 {
-	const FName NoCollisionProfile(TEXT("NoCollision"));
 	/** Both hammers' pose just after a trigger pull. */
 	const FRotator HammerCockedRotation(-50.f, 0.f, 0.f);
 	constexpr float HammerReturnSpeed = 10.f;
@@ -12,13 +11,8 @@ namespace
 
 AShotgun::AShotgun()
 {
-	HammerR = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("HammerR"));
-	HammerR->SetCollisionProfileName(NoCollisionProfile);
-	HammerR->SetupAttachment(MeshComponent, FName(TEXT("hammer_r")));
-
-	HammerL = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("HammerL"));
-	HammerL->SetCollisionProfileName(NoCollisionProfile);
-	HammerL->SetupAttachment(MeshComponent, FName(TEXT("hammer_l")));
+	HammerR = CreatePart(TEXT("HammerR"), MeshComponent, FName(TEXT("hammer_r")));
+	HammerL = CreatePart(TEXT("HammerL"), MeshComponent, FName(TEXT("hammer_l")));
 }
 
 void AShotgun::OnShoot()
