@@ -68,8 +68,11 @@ TEST_F(FireWeaponTest, ATriggerPullFiresWithSmokeFlashPulseCounterAndRecoilAndTh
 	ACharacterTestHand* Hand = Hold(Rifle, EControllerHand::Left);
 	ABulletCounter* Counter = Cast<ABulletCounter>(Rifle->BulletCounter->GetChildActor());
 	ASSERT_NE(Counter, nullptr);
+	TArray<FString> Timeline;
+	const FDelegateHandle Listening = World->OnGameplayEvent.AddLambda([&Timeline](const FString& Line) { Timeline.Add(Line); });
 
 	Rifle->OnShoot();
+	EXPECT_EQ(Timeline, TArray<FString>({ Rifle->GetName() + TEXT(" fires (1 left)") }));
 	EXPECT_EQ(Rifle->ShootingComponent->ShotsLeft, 1);
 	EXPECT_EQ(BulletsOut(), 1);
 	ASSERT_EQ(Activations(Smoke).Num(), 1);
@@ -111,6 +114,8 @@ TEST_F(FireWeaponTest, ATriggerPullFiresWithSmokeFlashPulseCounterAndRecoilAndTh
 	EXPECT_EQ(BulletsOut(), 2);
 	EXPECT_EQ(Activations(Flash).Num(), 2);
 	EXPECT_EQ(HapticPlays(Pulse, EControllerHand::Left), 2);
+	EXPECT_EQ(Timeline.Num(), 2) << "one line per shot that fired";
+	World->OnGameplayEvent.Remove(Listening);
 }
 
 TEST_F(FireWeaponTest, ADroppedAutomaticGunStopsFiring)

@@ -9,6 +9,7 @@
 #include "Core/Damage/BulletDamageType.h"
 #include "Core/Placeables/Weapons/Bullets/BulletCounter.h"
 #include "Engine/DamageEvents.h"
+#include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
 #include "Materials/MaterialInstanceDynamic.h"
@@ -80,6 +81,7 @@ void AFireWeapon::PlayShotEffects()
 	}
 	ShowShotsLeft(false);
 	PlayShootAnimations();
+	ReportEvent(FString::Printf(TEXT("fires (%d left)"), ShootingComponent ? ShootingComponent->ShotsLeft : 0));
 }
 
 void AFireWeapon::PlayShootAnimations()
@@ -239,7 +241,16 @@ void AFireWeapon::DropFromHandOnBulletHit(const FDamageEvent& DamageEvent)
 		return;
 	}
 	AAudioManager::PlaySound(DropObjectSound, GetRootComponent());
+	ReportEvent(TEXT("is shot out of the hand"));
 	UserMotionController->DropActor();
+}
+
+void AFireWeapon::ReportEvent(const FString& What) const
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s %s"), *GetName(), *What));
+	}
 }
 
 ABulletCounter* AFireWeapon::GetBulletCounterActor() const

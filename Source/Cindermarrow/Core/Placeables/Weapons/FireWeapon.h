@@ -123,6 +123,8 @@ protected:
 	void ShowShotsLeft(bool bAtOnce) const;
 	/** A bullet's damage knocks a held gun out of the hand, with the drop sound; anything else is ignored. */
 	void DropFromHandOnBulletHit(const FDamageEvent& DamageEvent);
+	/** Tells the world's timeline what the gun did ("fires (5 left)"). */
+	void ReportEvent(const FString& What) const;
 	/** The counter's child actor as a bullet counter; null otherwise. */
 	ABulletCounter* GetBulletCounterActor() const;
 

@@ -130,6 +130,7 @@ void ARevolver::ReloadRevolver()
 		SetMaterialParameter(OutOfBulletsParameter, 0.f);
 		ShootingComponent->Reload();
 		ShowShotsLeft(true);
+		ReportEvent(TEXT("reloads"));
 	}
 	CylinderLockTargerRotation = FRotator::ZeroRotator;
 	ShowReloadHint(false);
@@ -144,6 +145,7 @@ void ARevolver::ActivateAutomaticBonus()
 		ShootingComponent->ShotsLeft = BonusNumberOfShots;
 	}
 	SetMaterialParameter(BonusParameter, 1.f);
+	ReportEvent(FString::Printf(TEXT("starts its automatic bonus, %d shots"), BonusNumberOfShots));
 	AAudioManager::PlaySound(BonusSoundWave, ParentHolder);
 }
 
@@ -322,6 +324,7 @@ float ARevolver::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent,
 	if (UserMotionController && CurrentDurabilityOnHand <= 0.f)
 	{
 		UserMotionController->PlayHapticEffect(HapticFeedbackEffect);
+		ReportEvent(TEXT("is shot out of the hand"));
 		UserMotionController->DropActor();
 		CurrentDurabilityOnHand = DurabilityOnHand;
 	}
