@@ -1,4 +1,4 @@
-// The revolver and its holster: binding sets the drive up and reloads; the drive's strength held, dropped, snapped
+// The revolver and its holster: a revolver grabbed in the level joins the player's holster; binding sets the drive up and reloads; the drive's strength held, dropped, snapped
 // and in slow motion; a drop at the holster snaps at once, elsewhere after a second, and a catch in between cancels
 // that snap; pushing the revolver into a holster reloads it; bullet hits wear its durability down in the holster too
 // and knock it out of the hand; the automatic bonus; the moving parts; grab listeners hearing one grab; and
@@ -9,6 +9,7 @@
 #include "Core/Damage/PunchDamageType.h"
 #include "Particles/ParticleSystemComponent.h"
 
+#include "Cindermarrow/Characters/HandTest.h"
 #include "Cindermarrow/Weapons/FireWeaponTest.h"
 
 namespace
@@ -309,4 +310,19 @@ TEST_F(RevolverTest, WithoutItsDynamicMaterialTheRevolverStillReloadsShootsAndTa
 	Bare->ActivateAutomaticBonus();
 	EXPECT_EQ(ShotsLeft(Bare), 30);
 	EXPECT_EQ(Bare->MeshComponent->GetMaterial(0), nullptr);
+}
+
+TEST(RevolverTests, ARevolverGrabbedInTheLevelJoinsTheHolsterOfTheGrabbingHand)
+{
+	FInputSession Session = HandSession({ { .Time = 0.f, .Location = FVector(20.f, 25.f, 110.f) } });
+	Session.Keys.Add(KeyAt(0.2f, TEXT("MotionController_Right_Grip1")));
+	FHandLevel Level(Session, AUserMotionController::StaticClass(), [](AMotionControllerPawn& Pawn) { Pawn.RevolverClass = ARevolver::StaticClass(); });
+	ASSERT_NE(Level.Pawn, nullptr);
+	ASSERT_EQ(Level.Pawn->RightRevolver, nullptr) << "the level's opening start comes without revolvers";
+	ARevolver* Revolver = Level.SpawnPickup<ARevolver>(FVector(20.f, 25.f, 110.f), 5.f);
+	Level.TickUntil(0.5f);
+	ASSERT_TRUE(Revolver->GetIsPickedUp());
+	EXPECT_EQ(Level.Pawn->RightRevolver, Revolver);
+	EXPECT_EQ(Level.Pawn->LeftRevolver, nullptr);
+	EXPECT_FALSE(Level.Pawn->RightHolderPhysicsConstraint->ConstraintInstance.bLinearPositionDriveX) << "no pull while held";
 }
