@@ -17,55 +17,12 @@
 #include "MotionControllerComponent.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "MallocCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
-
-// Every heap allocation goes through malloc, calloc, realloc or an aligned variant: counting there sees the
-// standard library, the engine and the libraries alike.
-extern "C"
-{
-	void* __libc_malloc(size_t Size);
-	void* __libc_calloc(size_t Count, size_t Size);
-	void* __libc_realloc(void* Memory, size_t Size);
-	void* __libc_memalign(size_t Alignment, size_t Size);
-}
-
-namespace
-{
-	uint64 GAllocations = 0;
-}
-
-extern "C"
-{
-	void* malloc(size_t Size)
-	{
-		++GAllocations;
-		return __libc_malloc(Size);
-	}
-	void* calloc(size_t Count, size_t Size)
-	{
-		++GAllocations;
-		return __libc_calloc(Count, Size);
-	}
-	void* realloc(void* Memory, size_t Size)
-	{
-		++GAllocations;
-		return __libc_realloc(Memory, Size);
-	}
-	void* aligned_alloc(size_t Alignment, size_t Size)
-	{
-		++GAllocations;
-		return __libc_memalign(Alignment, Size);
-	}
-	int posix_memalign(void** Memory, size_t Alignment, size_t Size)
-	{
-		++GAllocations;
-		*Memory = __libc_memalign(Alignment, Size);
-		return *Memory ? 0 : 12;
-	}
-}
 
 namespace
 {
@@ -115,7 +72,7 @@ namespace
 
 		void Begin()
 		{
-			AllocationsAtStart = GAllocations;
+			AllocationsAtStart = GetHeapAllocationCount();
 			Start = std::chrono::steady_clock::now();
 		}
 		void End()
@@ -124,7 +81,7 @@ namespace
 			if (bCounting)
 			{
 				Seconds += std::chrono::duration<double>(Stop - Start).count();
-				Allocations += GAllocations - AllocationsAtStart;
+				Allocations += GetHeapAllocationCount() - AllocationsAtStart;
 				++Frames;
 			}
 		}

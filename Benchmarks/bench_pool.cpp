@@ -1,4 +1,5 @@
-// Pool hand-out and return against spawning and destroying the same class, with heap allocations per operation.
+// Pool hand-out and return against spawning and destroying the same class, with heap allocations per operation, and
+// the fill of a large pool at level start (its time per actor stays flat as the pool grows).
 
 #include "Core/Pool/ActorPool.h"
 #include "Core/Pool/PoolManager.h"
@@ -99,4 +100,28 @@ namespace
 		State.counters["allocs_per_op"] = benchmark::Counter(static_cast<double>(Allocations) / static_cast<double>(State.iterations()));
 	}
 	BENCHMARK(BM_SpawnAndDestroy);
+
+	/** A pool manager filling one pool of the size at begin play, in a fresh world each time. */
+	void BM_PoolFill(benchmark::State& State)
+	{
+		const int32 Size = static_cast<int32>(State.range(0));
+		for (auto _ : State)
+		{
+			State.PauseTiming();
+			UWorld* World = UWorld::CreateWorld(FName("PoolFillBenchmark"), 1);
+			World->BeginPlay();
+			const FTransform Origin;
+			APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
+			FActorPool Pool;
+			Pool.NumberOfActors = Size;
+			Manager->ActorPools.Add(TSubclassOf<AActor>(ABulletShell::StaticClass()), std::move(Pool));
+			State.ResumeTiming();
+			Manager->FinishSpawning(Origin);
+			State.PauseTiming();
+			World->DestroyWorld(EEndPlayReason::Quit);
+			State.ResumeTiming();
+		}
+		State.SetItemsProcessed(State.iterations() * Size);
+	}
+	BENCHMARK(BM_PoolFill)->Arg(10000)->Arg(40000)->Arg(65536)->Unit(benchmark::kMillisecond);
 }

@@ -1,15 +1,19 @@
 // Actor pools and the pool manager: sizes and first-in-first-out hand-out, unlimited pools, what enable restores from
-// the class defaults, the one-shot pool events, exact-class lookups, and end play leaving the actors in the level.
+// the class defaults, the one-shot pool events, exact-class lookups, end play leaving the actors in the level, sound
+// pools (an actor idle in one pool only, destroyed emitters passed over), and the largest pool content may ask for.
 
 #include "CindermarrowConstants.h"
 #include "Components/CapsuleComponent.h"
 #include "Core/Audio/AudioActor.h"
 #include "Core/Pool/ActorPool.h"
 #include "Core/Pool/PoolManager.h"
+#include "Engine/Content/ContentTestProject.h"
 #include "Engine/World.h"
 #include "Sound/SoundBase.h"
 #include "Support/BareWorld.h"
 #include "UObject/UObjectGlobals.h"
+
+#include <string>
 
 #include "PoolTestTypes.h"
 
@@ -22,8 +26,8 @@ namespace
 	class PoolTest : public FBareWorldTest
 	{
 	protected:
-		/** A pool manager with one pool per (class, size), begun play and registered. */
-		APoolManager* MakeManager(std::initializer_list<std::pair<UClass*, int32>> Pools)
+		/** A pool manager with one pool per (class, size) and per (sound, size), begun play and registered. */
+		APoolManager* MakeManager(std::initializer_list<std::pair<UClass*, int32>> Pools, std::initializer_list<std::pair<USoundBase*, int32>> SoundPools = {})
 		{
 			const FTransform Origin;
 			APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
@@ -33,8 +37,30 @@ namespace
 				Pool.NumberOfActors = Size;
 				Manager->ActorPools.Add(TSubclassOf<AActor>(Class), std::move(Pool));
 			}
+			for (const auto& [Sound, Size] : SoundPools)
+			{
+				FActorPool Pool;
+				Pool.NumberOfActors = Size;
+				Manager->SoundActorPools.Add(Sound, std::move(Pool));
+			}
 			Manager->FinishSpawning(Origin);
 			return Manager;
+		}
+
+		USoundBase* MakeSound(const char* Name) const { return NewObject<USoundBase>(GetTransientPackage(), FName(Name)); }
+
+		/** The world's audio actors in world order. */
+		TArray<AAudioActor*> AudioActors() const
+		{
+			TArray<AAudioActor*> Result;
+			for (AActor* Actor : World->GetActorList())
+			{
+				if (AAudioActor* AudioActor = Cast<AAudioActor>(Actor))
+				{
+					Result.Add(AudioActor);
+				}
+			}
+			return Result;
 		}
 
 		int32 CountActorsOf(UClass* Class) const
@@ -208,14 +234,9 @@ TEST_F(PoolTest, ACopiedPoolNeverBringsItsQueue)
 
 TEST_F(PoolTest, SoundsComeFromTheirPoolThenTheGeneralPoolThenNew)
 {
-	USoundBase* Pooled = NewObject<USoundBase>(GetTransientPackage(), FName("PooledSound"));
-	USoundBase* Other = NewObject<USoundBase>(GetTransientPackage(), FName("OtherSound"));
-	const FTransform Origin;
-	APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
-	FActorPool SoundPool;
-	SoundPool.NumberOfActors = 1;
-	Manager->SoundActorPools.Add(Pooled, std::move(SoundPool));
-	Manager->FinishSpawning(Origin);
+	USoundBase* Pooled = MakeSound("PooledSound");
+	USoundBase* Other = MakeSound("OtherSound");
+	MakeManager({}, {{Pooled, 1}});
 
 	AAudioActor* FromSoundPool = APoolManager::GetAudioActorFromPool(Pooled);
 	ASSERT_NE(FromSoundPool, nullptr);
@@ -236,4 +257,86 @@ TEST_F(PoolTest, SoundsComeFromTheirPoolThenTheGeneralPoolThenNew)
 	APoolManager::ReturnAudioActorToPool(Unserved);
 	EXPECT_FALSE(Unserved->IsHidden());
 	EXPECT_EQ(APoolManager::GetAudioActorFromPool(nullptr), nullptr);
+}
+
+TEST_F(PoolTest, AnIdleEmitterIsNeverQueuedInASecondPool)
+{
+	// An emitter waits in its sound's pool; returned again through the generic return, it must not also join the
+	// general audio-actor pool, from which it would go to a second caller.
+	USoundBase* Sound = MakeSound("IdleSound");
+	USoundBase* Other = MakeSound("IdleOtherSound");
+	MakeManager({{AAudioActor::StaticClass(), 0}}, {{Sound, 1}});
+	ASSERT_EQ(AudioActors().Num(), 1);
+	AAudioActor* Idle = AudioActors()[0];
+	APoolManager::ReturnToPool(Idle);
+	APoolManager::ReturnAudioActorToPool(Idle);
+	AAudioActor* ForSound = APoolManager::GetAudioActorFromPool(Sound);
+	AAudioActor* ForOther = APoolManager::GetAudioActorFromPool(Other);
+	EXPECT_EQ(ForSound, Idle);
+	EXPECT_NE(ForOther, Idle) << "one actor, one caller";
+	EXPECT_EQ(ForSound->AudioComponent->Sound, Sound);
+}
+
+TEST_F(PoolTest, ASoundPoolPassesOverEmittersDestroyedWhileTheyWaited)
+{
+	USoundBase* Sound = MakeSound("WaitingSound");
+	MakeManager({}, {{Sound, 2}});
+	const TArray<AAudioActor*> Waiting = AudioActors();
+	ASSERT_EQ(Waiting.Num(), 2);
+	Waiting[0]->Destroy();
+	EXPECT_EQ(APoolManager::GetAudioActorFromPool(Sound), Waiting[1]) << "the next emitter of the queue";
+	Waiting[1]->Destroy();
+	AAudioActor* Fresh = APoolManager::GetAudioActorFromPool(Sound);
+	ASSERT_TRUE(IsValid(Fresh)) << "an empty sound pool still serves with a new emitter";
+	EXPECT_EQ(Fresh->AudioComponent->Sound, Sound);
+}
+
+TEST_F(PoolTest, AnUnlimitedSoundPoolHandsOutEmittersWithItsSound)
+{
+	USoundBase* Sound = MakeSound("UnlimitedSound");
+	MakeManager({}, {{Sound, -1}});
+
+	AAudioActor* First = APoolManager::GetAudioActorFromPool(Sound);
+	AAudioActor* Second = APoolManager::GetAudioActorFromPool(Sound);
+	ASSERT_TRUE(First && Second);
+	EXPECT_NE(First, Second);
+	EXPECT_EQ(First->AudioComponent->Sound, Sound) << "a new emitter of the pool plays its sound";
+	APoolManager::ReturnAudioActorToPool(First);
+	EXPECT_FALSE(IsValid(First)) << "an unlimited pool destroys what comes back";
+}
+
+TEST(PoolContentTest, APoolOfMoreThan65536ActorsIsALoadErrorThatNamesThePool)
+{
+	FContentTestProject& Project = FContentTestProject::Get();
+	Project.Activate();
+	const struct
+	{
+		const char* Name;
+		const char* Pools;
+		const char* Error;
+	} Cases[] = {
+		{"BP_LargestPools", R"("ActorPools": [["/Script/Cindermarrow.AudioActor", { "NumberOfActors": 65536 }]])", nullptr},
+		{"BP_HugeActorPool",
+		 R"("ActorPools": [["/Script/Cindermarrow.ImpactEffect", { "NumberOfActors": 8 }], ["/Script/Cindermarrow.AudioActor", { "NumberOfActors": 65537 }]])",
+		 "BP_HugeActorPool_C.ActorPools[1].Value.NumberOfActors: 65537 is above the most NumberOfActors takes, 65536"},
+		{"BP_HugeSoundPool", R"("SoundActorPools": [["/Game/Pools/S_Shot", { "NumberOfActors": 100000 }]])",
+		 "BP_HugeSoundPool_C.SoundActorPools[0].Value.NumberOfActors: 100000 is above the most NumberOfActors takes, 65536"},
+	};
+	Project.WriteFile("Content/Pools/S_Shot.json", R"({ "Type": "Sound", "Duration": 0.5 })");
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Project.WriteFile("Content/Pools/" + std::string(Case.Name) + ".json",
+		                  R"({ "Type": "Class", "Parent": "/Script/Cindermarrow.PoolManager", "Properties": { )" + std::string(Case.Pools) + " } }");
+		FString Error;
+		UClass* Class = StaticLoadClass(APoolManager::StaticClass(), nullptr, *("/Game/Pools/" + FString(Case.Name)), &Error);
+		if (!Case.Error)
+		{
+			EXPECT_NE(Class, nullptr) << *Error;
+			continue;
+		}
+		EXPECT_EQ(Class, nullptr);
+		EXPECT_TRUE(Error.StartsWith("Content/Pools/" + FString(Case.Name) + ".json:1:", ESearchCase::CaseSensitive)) << *Error;
+		EXPECT_TRUE(Error.Contains(Case.Error, ESearchCase::CaseSensitive)) << *Error;
+	}
 }

@@ -9,6 +9,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
+#include <cstdlib>
 #include <new>
 
 namespace
@@ -217,6 +218,12 @@ bool FPropertyValueReader::ReadNumber(const FProperty* Property, void* ValuePtr,
 	if (!Signed || !Numeric->CanHoldValue(*Signed))
 	{
 		return Value.Fail(Text + " is out of range for " + Property->GetCPPType());
+	}
+	// The editor never saves a value past the property's ClampMax, so content that holds one is refused.
+	const FString* Max = Property->MetaData.Find(FName("ClampMax"));
+	if (Max && *Signed > std::strtoll(**Max, nullptr, 10))
+	{
+		return Value.Fail(Text + " is above the most " + Property->GetName() + " takes, " + *Max);
 	}
 	Numeric->SetIntPropertyValue(ValuePtr, *Signed);
 	return true;

@@ -314,5 +314,8 @@ private:
 	UStruct* Owner;
 };
 
+/** The entries of "Key=Value, Flag" metadata text (quotes dropped; a flag has an empty value). */
+COREUOBJECT_API TMap<FName, FString> ParseMetaData(const char* Meta);
+
 /** Calls a reflected event: overrides from content or tests first, else the native implementation. */
 COREUOBJECT_API void CallReflectedEvent(const UObject* Object, FName FunctionName, void* Parms);

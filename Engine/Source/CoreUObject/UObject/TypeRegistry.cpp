@@ -10,33 +10,9 @@ namespace
 	/** Parses "Key=Value, Flag" metadata text into a field's metadata. */
 	void ApplyMeta(UField* Field, const char* Meta)
 	{
-		if (!Meta || !*Meta)
+		for (const auto& Entry : ParseMetaData(Meta))
 		{
-			return;
-		}
-		FString Text(Meta);
-		while (!Text.IsEmpty())
-		{
-			FString Item;
-			FString Rest;
-			if (!Text.Split(",", &Item, &Rest))
-			{
-				Item = Text;
-				Rest.Empty();
-			}
-			FString Key;
-			FString Value;
-			if (!Item.Split("=", &Key, &Value))
-			{
-				Key = Item;
-			}
-			Key = Key.TrimStartAndEnd();
-			Value = Value.TrimStartAndEnd().Replace("\"", "");
-			if (!Key.IsEmpty())
-			{
-				Field->SetMetaData(FName(Key), Value);
-			}
-			Text = Rest;
+			Field->SetMetaData(Entry.Key, Entry.Value);
 		}
 	}
 

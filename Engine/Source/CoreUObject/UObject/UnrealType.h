@@ -95,7 +95,7 @@ public:
 	/** Resolves type references recorded by name; a failure is a broken registration and fails check. */
 	virtual void Link() {}
 
-	/** Editor metadata; stored only. */
+	/** Editor metadata from the meta specifier, by key; the content reader honours "ClampMax". */
 	TMap<FName, FString> MetaData;
 
 protected:

@@ -11,10 +11,19 @@ class CINDERMARROW_API AAudioActor : public AActor
 	GENERATED_BODY()
 
 public:
-	/** Creates the audio component as the root, silent until started. */
+	/** Never ticks; creates the audio component "Audio" as the root, silent until started. */
 	AAudioActor();
 
 	/** The emitter's only component; its sound is set by the pool that hands the actor out. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	UCustomAudioComponent* AudioComponent = nullptr;
+
+	/** The engine's begin play, then the return to the pool bound to the end of every playback. */
+	void BeginPlay() override;
+
+private:
+	/** Detaches the actor, keeping where it is, and puts it back into its sound's pool, else into the audio-actor
+	 *  pool; without either it stays where it is. Runs when a playback ends. */
+	UFUNCTION()
+	void ReturnToPool();
 };

@@ -8,4 +8,11 @@ UCLASS()
 class CINDERMARROW_API UCustomAudioComponent : public UAudioComponent
 {
 	GENERATED_BODY()
+
+public:
+	/** Never ticks. */
+	UCustomAudioComponent();
+
+	/** The engine's component begin play. */
+	void BeginPlay() override;
 };

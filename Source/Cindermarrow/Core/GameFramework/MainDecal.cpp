@@ -1,1 +1,6 @@
 #include "Core/GameFramework/MainDecal.h"
+
+AMainDecal::AMainDecal()
+{
+	PrimaryActorTick.bCanEverTick = false;
+}

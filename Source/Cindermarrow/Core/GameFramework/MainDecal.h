@@ -3,9 +3,13 @@
 #include "Engine/DecalActor.h"
 #include "MainDecal.generated.h"
 
-/** A pooled decal left by an impact. */
+/** A decal actor for content. */
 UCLASS()
 class CINDERMARROW_API AMainDecal : public ADecalActor
 {
 	GENERATED_BODY()
+
+public:
+	/** Never ticks. */
+	AMainDecal();
 };

@@ -8,6 +8,11 @@
 
 AParticleManager* AParticleManager::Instance = nullptr;
 
+AParticleManager::AParticleManager()
+{
+	PrimaryActorTick.bCanEverTick = false;
+}
+
 void AParticleManager::BeginPlay()
 {
 	if (IsValid(this) && !IsTemplate() && !IsDefaultSubobject())
@@ -56,4 +61,46 @@ UParticleSystemComponent* AParticleManager::SpawnParticle(const UObject* WorldCo
 	Component->RegisterComponentWithWorld(World);
 	Component->Activate(true);
 	return Component;
+}
+
+// Content operations
+
+void AParticleManager::Activate(UParticleSystemComponent* PSComponent)
+{
+	if (PSComponent)
+	{
+		PSComponent->Activate(true);
+	}
+}
+
+void AParticleManager::Deactivate(UParticleSystemComponent* PSComponent)
+{
+	if (PSComponent)
+	{
+		PSComponent->Deactivate();
+	}
+}
+
+UParticleSystem* AParticleManager::GetParticleFromManager(FString Key)
+{
+	return Instance ? Instance->ParticleTable.FindRef(Key) : nullptr;
+}
+
+void AParticleManager::InitParticleComponent(UParticleSystemComponent* PSComponent)
+{
+	if (PSComponent)
+	{
+		PSComponent->bAutoActivate = false;
+		PSComponent->bAbsoluteScale = true;
+	}
+}
+
+UParticleSystemComponent* AParticleManager::PlayParticle(const UObject* WorldContextObject, FString Key, FVector Location, FRotator Rotation, bool bAutoDestroy)
+{
+	return SpawnParticle(WorldContextObject, GetParticleFromManager(Key), Location, Rotation, nullptr, NAME_None, bAutoDestroy);
+}
+
+UParticleSystemComponent* AParticleManager::PlayParticleWithParameter(const UObject* WorldContextObject, FString Key, FVector Location, FRotator Rotation, AActor* Actor, FName ActorParameterName, bool bAutoDestroy)
+{
+	return SpawnParticle(WorldContextObject, GetParticleFromManager(Key), Location, Rotation, Actor, ActorParameterName, bAutoDestroy);
 }

@@ -139,13 +139,6 @@ AActor* FActorPool::GetActor(UWorld* World)
 	return Actor;
 }
 
-bool FActorPool::IsIdle(const AActor* Actor) const
-{
-	bool bFound = false;
-	IdleActors->ForEach([&](AActor* Queued) { bFound = bFound || Queued == Actor; });
-	return bFound;
-}
-
 void FActorPool::ReturnActor(AActor* Actor)
 {
 	if (!IsValid(Actor) || Actor->IsPendingKillPending())
@@ -155,11 +148,6 @@ void FActorPool::ReturnActor(AActor* Actor)
 	if (NumberOfActors < 0)
 	{
 		Actor->Destroy();
-		return;
-	}
-	// An actor already waiting here is not disabled or queued again: queued twice, it would be handed to two callers.
-	if (IsIdle(Actor))
-	{
 		return;
 	}
 	EnableActor(Actor, false);

@@ -22,8 +22,8 @@ struct CINDERMARROW_API FActorPool
 	UPROPERTY(AdvancedDisplay)
 	TSubclassOf<AActor> ActorType;
 
-	/** How many actors filling creates; negative makes the pool unlimited. */
-	UPROPERTY(EditInstanceOnly)
+	/** How many actors filling creates; negative makes the pool unlimited. Content holds at most 65,536. */
+	UPROPERTY(EditInstanceOnly, meta = (ClampMax = "65536"))
 	int32 NumberOfActors = 0;
 
 	/** The idle actors, first in first out. A pool that was moved from owns none until it is assigned to. */
@@ -50,13 +50,11 @@ struct CINDERMARROW_API FActorPool
 	void Fill(UWorld* World, const TFunction<void(TActor*)>& Callback = nullptr);
 	/** The first idle actor enabled (a new one for an unlimited pool), or null when there is none. */
 	AActor* GetActor(UWorld* World);
-	/** Disables and queues the actor (destroys it for an unlimited pool); an actor already idle here is ignored. */
+	/** Disables and queues the actor (destroys it for an unlimited pool). The pool does not look for the actor in its
+	 *  queue: the pool manager keeps an actor from being queued twice. */
 	void ReturnActor(AActor* Actor);
 	/** Switches one actor between idle and in use, restoring what the class defaults allow on enable. */
 	void EnableActor(AActor* Actor, bool bEnable);
-
-	/** True when the actor waits in this pool's idle queue. */
-	bool IsIdle(const AActor* Actor) const;
 
 private:
 	/** ActorType when it is set and an actor class, else null. */

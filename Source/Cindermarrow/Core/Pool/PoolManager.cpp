@@ -2,6 +2,7 @@
 
 #include "Components/AudioComponent.h"
 #include "Core/Audio/AudioActor.h"
+#include "Core/Audio/AudioManager.h"
 #include "Core/GameFramework/Spawning/Spawner.h"
 #include "Core/GameFramework/Spawning/SpawnerComponent.h"
 #include "CindermarrowConstants.h"
@@ -43,7 +44,7 @@ void APoolManager::ReturnToPool(AActor* Actor)
 
 void APoolManager::ReturnAudioActorToPool(AAudioActor* Actor)
 {
-	if (!Instance || !Actor)
+	if (!Instance || !Actor || Instance->IsIdle(Actor))
 	{
 		return;
 	}
@@ -53,7 +54,7 @@ void APoolManager::ReturnAudioActorToPool(AAudioActor* Actor)
 		if (FActorPool* SoundPool = Instance->SoundActorPools.Find(Sound))
 		{
 			// Sound pools grow with use: the actor joins its sound's pool wherever it came from.
-			SoundPool->ReturnActor(Actor);
+			Instance->QueueInPool(*SoundPool, Actor);
 			return;
 		}
 	}
@@ -77,7 +78,7 @@ AActor* APoolManager::GetActorFromPool(TSubclassOf<AActor> ActorClass, const FSp
 	{
 		return nullptr;
 	}
-	AActor* Actor = Pool->GetActor(GetWorld());
+	AActor* Actor = TakeFromPool(*Pool);
 	if (!IsValid(Actor) || Actor->IsPendingKillPending())
 	{
 		return nullptr;
@@ -97,9 +98,16 @@ AAudioActor* APoolManager::GetAudioActorFromPoolImpl(USoundBase* Sound)
 	}
 	if (FActorPool* SoundPool = SoundActorPools.Find(Sound))
 	{
-		if (AAudioActor* Pooled = Cast<AAudioActor>(SoundPool->GetActor(GetWorld())))
+		// An emitter destroyed while it waited is passed over for the next one.
+		while (AActor* Idle = TakeFromPool(*SoundPool))
 		{
-			return Pooled;
+			AAudioActor* Pooled = Cast<AAudioActor>(Idle);
+			if (IsValid(Pooled) && !Pooled->IsPendingKillPending() && Pooled->AudioComponent)
+			{
+				// Filled emitters have the sound already; an unlimited pool's new ones get it here.
+				Pooled->AudioComponent->Sound = Sound;
+				return Pooled;
+			}
 		}
 	}
 	if (ActorPools.Contains(TSubclassOf<AActor>(AAudioActor::StaticClass())) && Instance)
@@ -127,7 +135,7 @@ AAudioActor* APoolManager::GetAudioActorFromPoolImpl(USoundBase* Sound)
 
 void APoolManager::ReturnToPoolImpl(AActor* Actor)
 {
-	if (!IsValid(Actor))
+	if (!IsValid(Actor) || IsIdle(Actor))
 	{
 		return;
 	}
@@ -147,7 +155,48 @@ void APoolManager::ReturnToPoolImpl(AActor* Actor)
 		}
 		SpawnedBy.Remove(Actor);
 	}
-	Pool->ReturnActor(Actor);
+	QueueInPool(*Pool, Actor);
+}
+
+// Idle actors
+
+bool APoolManager::IsIdle(const AActor* Actor) const
+{
+	const bool* bIdle = IdleFlags.Find(Actor);
+	return bIdle && *bIdle;
+}
+
+void APoolManager::QueueInPool(FActorPool& Pool, AActor* Actor)
+{
+	if (IsIdle(Actor))
+	{
+		return;
+	}
+	if (AAudioActor* AudioActor = Cast<AAudioActor>(Actor))
+	{
+		AAudioManager::ReleaseTrackLayersOf(AudioActor->AudioComponent);
+	}
+	Pool.ReturnActor(Actor);
+	// A limited pool queues every live actor it is given; an unlimited one has destroyed it.
+	if (Pool.NumberOfActors >= 0 && IsValid(Actor) && !Actor->IsPendingKillPending())
+	{
+		IdleFlags.Add(Actor, true);
+	}
+}
+
+AActor* APoolManager::TakeFromPool(FActorPool& Pool)
+{
+	AActor* Actor = Pool.GetActor(GetWorld());
+	if (bool* bIdle = IdleFlags.Find(Actor))
+	{
+		*bIdle = false;
+	}
+	return Actor;
+}
+
+void APoolManager::MarkQueuedIdle(const FActorPool& Pool)
+{
+	Pool.IdleActors->ForEach([this](AActor* Queued) { IdleFlags.Add(Queued, true); });
 }
 
 // Play
@@ -163,6 +212,7 @@ void APoolManager::BeginPlay()
 	{
 		Entry.Value.ActorType = Entry.Key;
 		Entry.Value.Fill<AActor>(World);
+		MarkQueuedIdle(Entry.Value);
 	}
 	for (auto& Entry : SoundActorPools)
 	{
@@ -174,6 +224,7 @@ void APoolManager::BeginPlay()
 				AudioActor->AudioComponent->Sound = Sound;
 			}
 		});
+		MarkQueuedIdle(Entry.Value);
 	}
 	Super::BeginPlay();
 }
@@ -192,5 +243,6 @@ void APoolManager::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	{
 		Entry.Value.IdleActors->Empty();
 	}
+	IdleFlags.Empty();
 	Super::EndPlay(EndPlayReason);
 }

@@ -75,4 +75,19 @@ private:
 	/** Which spawner and instruction received each pooled actor handed out to a spawner. */
 	UPROPERTY()
 	TMap<AActor*, FSpawnerRef> SpawnedBy;
+
+	/** Every actor that has waited in one of this manager's pools, and whether it waits in one now: what keeps an
+	 *  actor from being queued twice, in one pool or in two. Entries stay for the level, as pooled actors do, so
+	 *  going idle and back allocates nothing. */
+	TMap<const AActor*, bool> IdleFlags;
+
+	/** True while the actor waits in one of this manager's pools. */
+	bool IsIdle(const AActor* Actor) const;
+	/** Hands the actor to the pool (queued, or destroyed by an unlimited pool) unless it already waits in one of this
+	 *  manager's pools. An audio actor that goes idle leaves the audio tracks it played in. */
+	void QueueInPool(FActorPool& Pool, AActor* Actor);
+	/** The pool's next actor (enabled), no longer idle; null when it has none. */
+	AActor* TakeFromPool(FActorPool& Pool);
+	/** Counts every actor in the pool's queue as idle, after a fill. */
+	void MarkQueuedIdle(const FActorPool& Pool);
 };
