@@ -83,21 +83,6 @@ namespace
 
 		static uint8 StateKey(const ABasicEnemy* Enemy) { return BlackboardOf(Enemy)->GetValueAsEnum(TEXT("EnemyState")); }
 
-		/** A pool manager with Count enemies of EnemyClass and two pickups of PickupClass. */
-		APoolManager* SpawnPools(UClass* EnemyClass, UClass* PickupClass, int32 Count = 1) const
-		{
-			const FTransform Origin;
-			APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
-			FActorPool Enemies;
-			Enemies.NumberOfActors = Count;
-			Manager->ActorPools.Add(TSubclassOf<AActor>(EnemyClass), std::move(Enemies));
-			FActorPool Pickups;
-			Pickups.NumberOfActors = 2;
-			Manager->ActorPools.Add(TSubclassOf<AActor>(PickupClass), std::move(Pickups));
-			Manager->FinishSpawning(Origin);
-			return Manager;
-		}
-
 		/** The world's live particle components running the template. */
 		int32 EffectsOf(const UParticleSystem* Template) const
 		{
@@ -406,7 +391,7 @@ TEST_F(BasicEnemyDamageTest, ABodyKilledIntoARagdollIsWholeAgainInItsNextLife)
 
 TEST_F(BasicEnemyDamageTest, TheWeaponDropsAsAPooledPickupByChance)
 {
-	SpawnPools(AMariachi::StaticClass(), APickupableObject::StaticClass());
+	SpawnPools({ { AMariachi::StaticClass(), 1 }, { APickupableObject::StaticClass(), 2 } });
 	UStaticMesh* Guitar = NewObject<UStaticMesh>(GetTransientPackage());
 	const struct
 	{

@@ -58,15 +58,7 @@ namespace
 		void SetUp() override
 		{
 			EnemyKindsTest::SetUp();
-			const FTransform Origin;
-			APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
-			FActorPool Mexicans;
-			Mexicans.NumberOfActors = 1;
-			Manager->ActorPools.Add(TSubclassOf<AActor>(AMexican::StaticClass()), std::move(Mexicans));
-			FActorPool Skulls;
-			Skulls.NumberOfActors = 2;
-			Manager->ActorPools.Add(TSubclassOf<AActor>(ARollingSkull::StaticClass()), std::move(Skulls));
-			Manager->FinishSpawning(Origin);
+			SpawnPools({ { AMexican::StaticClass(), 1 }, { ARollingSkull::StaticClass(), 2 } });
 			ForEachEnemy<ARollingSkull>([](ARollingSkull& Skull) {
 				Skull.GetCapsuleComponent()->SetSimulatePhysics(true);
 				Skull.MinRandomWarcryFrequency = -1.f; // no war cry, so the throw's draw is the only one
@@ -108,17 +100,7 @@ namespace
 		void SetUp() override
 		{
 			EnemyKindsTest::SetUp();
-			const FTransform Origin;
-			APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
-			const std::pair<UClass*, int32> Pools[] = {
-				{ABandit::StaticClass(), 2}, {AWeaponTestBullet::StaticClass(), 4}, {ARifle::StaticClass(), 1}, {AShotgun::StaticClass(), 1}};
-			for (const auto& [Class, Count] : Pools)
-			{
-				FActorPool Pool;
-				Pool.NumberOfActors = Count;
-				Manager->ActorPools.Add(TSubclassOf<AActor>(Class), std::move(Pool));
-			}
-			Manager->FinishSpawning(Origin);
+			SpawnPools({ { ABandit::StaticClass(), 2 }, { AWeaponTestBullet::StaticClass(), 4 }, { ARifle::StaticClass(), 1 }, { AShotgun::StaticClass(), 1 } });
 			Bandits = ForEachEnemy<ABandit>([this](ABandit& Idle) {
 				Idle.AIControllerClass = AEnemyAIController::StaticClass();
 				Idle.MyBT = Tree;
