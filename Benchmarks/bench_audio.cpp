@@ -1,6 +1,8 @@
 // Frame cost of a level's sound and effects at the game's scale: 64 playing emitters (8 of them fading), 64 live
 // particle effects, stepped at 90 Hz. Heap allocations per steady frame are counted.
 
+#include "HeapCounter.h"
+
 #include "AudioDevice.h"
 #include "Components/AudioComponent.h"
 #include "Engine/World.h"
@@ -13,38 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
-
-// Heap allocations are counted by replacing the global operator new; the replacement pairs with free, which the
-// compiler cannot see through once it inlines the pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace
-{
-	std::atomic<uint64> GAllocations{ 0 };
-}
-
-void* operator new(std::size_t Size)
-{
-	++GAllocations;
-	if (void* Memory = std::malloc(Size ? Size : 1))
-	{
-		return Memory;
-	}
-	throw std::bad_alloc();
-}
-
-void operator delete(void* Memory) noexcept
-{
-	std::free(Memory);
-}
-
-void operator delete(void* Memory, std::size_t) noexcept
-{
-	std::free(Memory);
-}
 
 namespace
 {
@@ -107,13 +78,13 @@ namespace
 			Scene.World->Tick(FrameSeconds);
 		}
 		int64 Frames = 0;
-		const uint64 AllocationsBefore = GAllocations.load();
+		const uint64 AllocationsBefore = GetHeapAllocationCount();
 		for (auto _ : State)
 		{
 			Scene.World->Tick(FrameSeconds);
 			++Frames;
 		}
-		State.counters["allocs/frame"] = benchmark::Counter(double(GAllocations.load() - AllocationsBefore) / double(Frames));
+		State.counters["allocs/frame"] = benchmark::Counter(double(GetHeapAllocationCount() - AllocationsBefore) / double(Frames));
 		State.counters["playing"] = benchmark::Counter(double(Scene.World->GetAudioDevice()->GetNumActiveSounds()));
 	}
 	BENCHMARK(BM_EffectsFrame)->Args({ 64, 64 })->Args({ 0, 0 })->Unit(benchmark::kMicrosecond);

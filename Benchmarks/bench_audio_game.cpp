@@ -20,7 +20,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
-#include "MallocCounter.h"
+#include "HeapCounter.h"
 
 #include <benchmark/benchmark.h>
 

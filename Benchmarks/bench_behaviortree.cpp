@@ -3,6 +3,8 @@
 // with their flags flipping as a service's would. Reports the cost of one agent's tree tick and the heap
 // allocations of a steady frame, counted at malloc level.
 
+#include "HeapCounter.h"
+
 #include "AIController.h"
 #include "BehaviorTree/BehaviorTree.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
@@ -22,59 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-
-// Every heap allocation of the process goes through these, the C++ ones included.
-namespace
-{
-	std::atomic<uint64> GAllocations{ 0 };
-}
-
-extern "C"
-{
-	void* __libc_malloc(size_t Size);
-	void* __libc_calloc(size_t Count, size_t Size);
-	void* __libc_realloc(void* Memory, size_t Size);
-	void* __libc_memalign(size_t Alignment, size_t Size);
-	void __libc_free(void* Memory);
-
-	void* malloc(size_t Size)
-	{
-		GAllocations.fetch_add(1, std::memory_order_relaxed);
-		return __libc_malloc(Size);
-	}
-	void* calloc(size_t Count, size_t Size)
-	{
-		GAllocations.fetch_add(1, std::memory_order_relaxed);
-		return __libc_calloc(Count, Size);
-	}
-	void* realloc(void* Memory, size_t Size)
-	{
-		GAllocations.fetch_add(1, std::memory_order_relaxed);
-		return __libc_realloc(Memory, Size);
-	}
-	void* memalign(size_t Alignment, size_t Size)
-	{
-		GAllocations.fetch_add(1, std::memory_order_relaxed);
-		return __libc_memalign(Alignment, Size);
-	}
-	void* aligned_alloc(size_t Alignment, size_t Size)
-	{
-		GAllocations.fetch_add(1, std::memory_order_relaxed);
-		return __libc_memalign(Alignment, Size);
-	}
-	int posix_memalign(void** Result, size_t Alignment, size_t Size)
-	{
-		GAllocations.fetch_add(1, std::memory_order_relaxed);
-		*Result = __libc_memalign(Alignment, Size);
-		return *Result ? 0 : 12;
-	}
-	void free(void* Memory)
-	{
-		__libc_free(Memory);
-	}
-}
 
 namespace
 {
@@ -183,9 +133,9 @@ namespace
 		uint64 Allocations = 0;
 		for (auto _ : State)
 		{
-			const uint64 Before = GAllocations.load(std::memory_order_relaxed);
+			const uint64 Before = GetHeapAllocationCount();
 			Setup.Frame();
-			Allocations += GAllocations.load(std::memory_order_relaxed) - Before;
+			Allocations += GetHeapAllocationCount() - Before;
 		}
 		const double Frames = static_cast<double>(State.iterations());
 		State.counters["agent_tick"] = benchmark::Counter(Frames * NumAgents, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -15,7 +15,7 @@
 #include "GameFramework/Actor.h"
 #include "UObject/UObjectGlobals.h"
 
-#include "MallocCounter.h"
+#include "HeapCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>

@@ -17,7 +17,7 @@
 #include "MotionControllerComponent.h"
 #include "UObject/UObjectGlobals.h"
 
-#include "MallocCounter.h"
+#include "HeapCounter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,8 @@
 // directly on Recast and Detour in this program (the bare build runs on the triangles the level gives), and the
 // ratio is printed. Heap allocations are counted at malloc level, for both sides.
 
+#include "HeapCounter.h"
+
 #include "AI/Navigation/NavMeshBoundsVolume.h"
 #include "AI/Navigation/NavMeshBuildInput.h"
 #include "AI/Navigation/NavigationPath.h"
@@ -24,39 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
-
-// Every heap allocation of the program, Recast's and Detour's included, passes through malloc, calloc or realloc.
-namespace
-{
-	std::atomic<uint64> GAllocations{ 0 };
-}
-
-extern "C"
-{
-	void* __libc_malloc(size_t Size);
-	void* __libc_calloc(size_t Count, size_t Size);
-	void* __libc_realloc(void* Memory, size_t Size);
-
-	void* malloc(size_t Size)
-	{
-		++GAllocations;
-		return __libc_malloc(Size);
-	}
-	void* calloc(size_t Count, size_t Size)
-	{
-		++GAllocations;
-		return __libc_calloc(Count, Size);
-	}
-	void* realloc(void* Memory, size_t Size)
-	{
-		++GAllocations;
-		return __libc_realloc(Memory, Size);
-	}
-}
 
 namespace
 {
@@ -276,15 +248,15 @@ namespace
 		FComparison Comparison;
 		for (auto _ : State)
 		{
-			uint64 Allocations = GAllocations.load();
+			uint64 Allocations = GetHeapAllocationCount();
 			const FClock::time_point Start = FClock::now();
 			Level.NavSys->Build();
 			const FClock::time_point Middle = FClock::now();
-			Comparison.StandInAllocations += GAllocations.load() - Allocations;
-			Allocations = GAllocations.load();
+			Comparison.StandInAllocations += GetHeapAllocationCount() - Allocations;
+			Allocations = GetHeapAllocationCount();
 			dtNavMesh* Mesh = BuildBare(Bare);
 			const FClock::time_point End = FClock::now();
-			Comparison.DetourAllocations += GAllocations.load() - Allocations;
+			Comparison.DetourAllocations += GetHeapAllocationCount() - Allocations;
 			dtFreeNavMesh(Mesh);
 			Comparison.StandInSeconds += Seconds(Start, Middle);
 			Comparison.DetourSeconds += Seconds(Middle, End);
@@ -341,7 +313,7 @@ namespace
 		int64 Hits = 0;
 		for (auto _ : State)
 		{
-			uint64 Allocations = GAllocations.load();
+			uint64 Allocations = GetHeapAllocationCount();
 			const FClock::time_point Start = FClock::now();
 			for (const FVector& Point : Points)
 			{
@@ -349,8 +321,8 @@ namespace
 				Hits += Level.NavSys->ProjectPointToNavigation(Point, Location, Extent) ? 1 : 0;
 			}
 			const FClock::time_point Middle = FClock::now();
-			Comparison.StandInAllocations += GAllocations.load() - Allocations;
-			Allocations = GAllocations.load();
+			Comparison.StandInAllocations += GetHeapAllocationCount() - Allocations;
+			Allocations = GetHeapAllocationCount();
 			for (size_t Index = 0; Index < Points.size(); ++Index)
 			{
 				dtPolyRef Ref = 0;
@@ -359,7 +331,7 @@ namespace
 				benchmark::DoNotOptimize(Ref);
 			}
 			const FClock::time_point End = FClock::now();
-			Comparison.DetourAllocations += GAllocations.load() - Allocations;
+			Comparison.DetourAllocations += GetHeapAllocationCount() - Allocations;
 			Comparison.StandInSeconds += Seconds(Start, Middle);
 			Comparison.DetourSeconds += Seconds(Middle, End);
 			Comparison.Calls += int64(Points.size());
@@ -419,15 +391,15 @@ namespace
 		float Length = 0.f;
 		for (auto _ : State)
 		{
-			uint64 Allocations = GAllocations.load();
+			uint64 Allocations = GetHeapAllocationCount();
 			const FClock::time_point Begin = FClock::now();
 			Length = FindPath(Level);
 			const FClock::time_point Middle = FClock::now();
-			Comparison.StandInAllocations += GAllocations.load() - Allocations;
-			Allocations = GAllocations.load();
+			Comparison.StandInAllocations += GetHeapAllocationCount() - Allocations;
+			Allocations = GetHeapAllocationCount();
 			benchmark::DoNotOptimize(Bare.Find(Start, End));
 			const FClock::time_point Finish = FClock::now();
-			Comparison.DetourAllocations += GAllocations.load() - Allocations;
+			Comparison.DetourAllocations += GetHeapAllocationCount() - Allocations;
 			Comparison.StandInSeconds += Seconds(Begin, Middle);
 			Comparison.DetourSeconds += Seconds(Middle, Finish);
 			++Comparison.Calls;

@@ -1,45 +1,14 @@
 // Pool hand-out and return against spawning and destroying the same class, with heap allocations per operation, and
 // the fill of a large pool at level start (its time per actor stays flat as the pool grows).
 
+#include "HeapCounter.h"
+
 #include "Core/Pool/ActorPool.h"
 #include "Core/Pool/PoolManager.h"
 #include "Core/Placeables/Weapons/Bullets/BulletShell.h"
 #include "Engine/World.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace
-{
-	std::atomic<long long> GAllocations{0};
-}
-
-void* operator new(std::size_t Size)
-{
-	GAllocations.fetch_add(1, std::memory_order_relaxed);
-	if (void* Memory = std::malloc(Size == 0 ? 1 : Size))
-	{
-		return Memory;
-	}
-	throw std::bad_alloc();
-}
-
-// The replaced operators pair malloc with free; the compiler cannot see that through the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* Memory) noexcept
-{
-	std::free(Memory);
-}
-
-void operator delete(void* Memory, std::size_t) noexcept
-{
-	std::free(Memory);
-}
-#pragma GCC diagnostic pop
 
 namespace
 {
@@ -64,14 +33,14 @@ namespace
 	void BM_PoolHandOutAndReturn(benchmark::State& State)
 	{
 		FPoolWorld Setup;
-		const long long Before = GAllocations.load();
+		const uint64_t Before = GetHeapAllocationCount();
 		for (auto _ : State)
 		{
 			AActor* Shell = APoolManager::GetFromPool(ABulletShell::StaticClass());
 			APoolManager::ReturnToPool(Shell);
 			benchmark::DoNotOptimize(Shell);
 		}
-		State.counters["allocs_per_op"] = benchmark::Counter(static_cast<double>(GAllocations.load() - Before) / static_cast<double>(State.iterations()));
+		State.counters["allocs_per_op"] = benchmark::Counter(static_cast<double>(GetHeapAllocationCount() - Before) / static_cast<double>(State.iterations()));
 	}
 	BENCHMARK(BM_PoolHandOutAndReturn);
 
@@ -79,14 +48,14 @@ namespace
 	{
 		// Destroyed actors stay allocated until their world goes, so the world is renewed now and then.
 		FPoolWorld* Setup = new FPoolWorld();
-		long long Allocations = 0;
+		uint64_t Allocations = 0;
 		int64_t Since = 0;
 		for (auto _ : State)
 		{
-			const long long Before = GAllocations.load();
+			const uint64_t Before = GetHeapAllocationCount();
 			AActor* Shell = Setup->World->SpawnActor(ABulletShell::StaticClass(), static_cast<const FTransform*>(nullptr));
 			Shell->Destroy();
-			Allocations += GAllocations.load() - Before;
+			Allocations += GetHeapAllocationCount() - Before;
 			if (++Since == 20000)
 			{
 				State.PauseTiming();

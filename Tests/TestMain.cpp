@@ -1,3 +1,4 @@
+#include "UObject/EventOverrides.h"
 #include "UObject/TypeRegistry.h"
 
 #include <gtest/gtest.h>
@@ -6,5 +7,7 @@ int main(int argc, char** argv)
 {
 	::testing::InitGoogleTest(&argc, argv);
 	FTypeRegistry::Get().ProcessPendingRegistrations();
+	// Tests read which events ran; a normal run keeps no such record.
+	FEventOverrides::Get().StartRecording();
 	return RUN_ALL_TESTS();
 }

@@ -1,9 +1,11 @@
 #include "ContentModule.h"
 
+#include "Animation/AnimNotifyHooks.h"
 #include "Assets/AssetLoader.h"
 #include "Config/ConfigLoader.h"
 #include "GameMapsSettings.h"
 #include "Maps/MapLoader.h"
+#include "Script/ScriptRuntime.h"
 
 namespace
 {
@@ -25,6 +27,7 @@ bool FContentModule::Startup(const FString& ProjectDir, FString& OutError)
 	FEngineContentHooks::LoadMap = [](UWorld* World, const FString& MapPath, FString& Error) { return FMapLoader::LoadMap(World, MapPath, Error); };
 	FEngineContentHooks::MapExists = [](const FString& MapPath) { return FMapLoader::MapExists(MapPath); };
 	FEngineContentHooks::GetMapGameMode = [](const FString& MapPath) { return FMapLoader::GetGameModeOverride(MapPath); };
+	FAnimNotifyHooks::ScriptNotify = [](USkeletalMeshComponent* Mesh, FName NotifyName) { FScriptRuntime::Get().FireNotify(Mesh, NotifyName); };
 	GStarted = true;
 
 	if (!FConfigLoader::LoadProjectConfig(ProjectDir, OutError))
@@ -41,6 +44,7 @@ void FContentModule::Shutdown()
 	FEngineContentHooks::LoadMap = nullptr;
 	FEngineContentHooks::MapExists = nullptr;
 	FEngineContentHooks::GetMapGameMode = nullptr;
+	FAnimNotifyHooks::ScriptNotify = nullptr;
 	GStarted = false;
 }
 

@@ -66,6 +66,7 @@ void FRunTimeline::Observe(UWorld* World, int32 Frame)
 	}
 	SpawnedHandle = World->OnActorSpawned.AddRaw(this, &FRunTimeline::OnSpawned);
 	DestroyedHandle = World->OnActorDestroyed.AddRaw(this, &FRunTimeline::OnDestroyed);
+	GameplayHandle = World->OnGameplayEvent.AddLambda([this](const FString& Text) { Event(Watched, Text); });
 	// The world frees itself at teardown: forget it then.
 	World->AddPhaseHook(EWorldPhase::Teardown, [this](float) { Watched = nullptr; });
 }
@@ -106,6 +107,7 @@ void FRunTimeline::Detach()
 	{
 		Watched->OnActorSpawned.Remove(SpawnedHandle);
 		Watched->OnActorDestroyed.Remove(DestroyedHandle);
+		Watched->OnGameplayEvent.Remove(GameplayHandle);
 	}
 	Watched = nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // FRunTimeline: the run's events as lines on standard output, stamped with game time and frame: levels loaded,
-// actors spawned and destroyed, level changes; before them the run's settings and input session, after them the
+// actors spawned and destroyed, level changes, what the game reports of its play; before them the run's settings and input session, after them the
 // run's summary.
 
 #include "Containers/UnrealString.h"
@@ -42,6 +42,7 @@ private:
 	UWorld* Watched = nullptr;
 	FDelegateHandle SpawnedHandle;
 	FDelegateHandle DestroyedHandle;
+	FDelegateHandle GameplayHandle;
 	int32 LevelsLoaded = 0;
 	int32 Spawned = 0;
 	int32 Destroyed = 0;

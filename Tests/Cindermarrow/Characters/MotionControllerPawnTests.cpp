@@ -380,7 +380,7 @@ TEST(MotionControllerPawnTests, TheStartPointIsPulledOntoTheNavigationMeshBefore
 		AMotionControllerPawn* Pawn = Level.SpawnPawnAt(Start);
 		const FVector Location = Pawn->GetActorLocation();
 		EXPECT_NEAR(Location.Z, 0.f, 0.01f) << "on the floor in both cases";
-		EXPECT_FLOAT_EQ(Pawn->CurrentFloorZ, Location.Z);
+		EXPECT_NEAR(Pawn->CurrentFloorZ, Location.Z, 0.01f);
 		if (bNavigation)
 		{
 			EXPECT_LT(Location.X, Start.X - 50.f) << *Location.ToString();

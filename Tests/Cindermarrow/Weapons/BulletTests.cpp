@@ -123,7 +123,7 @@ TEST_F(BulletTest, AShotAtSceneryDamagesItLeavesADecalGoesBackToItsPoolAndFliesA
 		TickFor(0.2);
 
 		ASSERT_EQ(Listener->OfKind(FName("Point")).Num(), Shot);
-		const FDamageTestRecord& Damage = Listener->OfKind(FName("Point")).Last();
+		const FDamageTestRecord Damage = Listener->OfKind(FName("Point")).Last();
 		EXPECT_FLOAT_EQ(Damage.Damage, 100.f);
 		EXPECT_EQ(Damage.DamageCauser, Bullet);
 		EXPECT_EQ(Damage.DamageType->GetClass(), UBulletDamageType::StaticClass());

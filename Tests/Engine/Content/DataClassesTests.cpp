@@ -201,7 +201,7 @@ TEST_F(DataClasses, BadFilesGiveTheirPositionAndTheLoadGivesNothing)
 		{ "NoType", "{}", "Content/Bad/NoType.json:1:1: missing key \"Type\"" },
 		{ "UnknownType", R"({ "Type": "Blueprint" })", "Content/Bad/UnknownType.json:1:11: unknown asset type \"Blueprint\" (known: " },
 		{ "Syntax", R"({ "Type": "Class", })", "Content/Bad/Syntax.json:1:18:" },
-		{ "UnknownKey", R"({ "Type": "Class", "Parent": "/Script/Engine.Actor", "Defaults": {} })", "Content/Bad/UnknownKey.json:1:54: unknown key \"Defaults\" in a Class asset (keys: Type, Parent, Properties, Components, AddComponents)" },
+		{ "UnknownKey", R"({ "Type": "Class", "Parent": "/Script/Engine.Actor", "Defaults": {} })", "Content/Bad/UnknownKey.json:1:54: unknown key \"Defaults\" in a Class asset (keys: Type, Parent, Properties, Components, AddComponents, Script, AnimationRules)" },
 		{ "NoParent", R"({ "Type": "Class" })", "Content/Bad/NoParent.json:1:1: missing key \"Parent\"" },
 		{ "UnknownParent", R"({ "Type": "Class", "Parent": "/Script/Engine.Nothing" })", "Content/Bad/UnknownParent.json:1:30: Parent: unknown class /Script/Engine.Nothing" },
 		{ "MissingParent", R"({ "Type": "Class", "Parent": "/Game/Bad/Nowhere" })", "Content/Bad/MissingParent.json:1:30: Parent: cannot load /Game/Bad/Nowhere: asset /Game/Bad/Nowhere not found: Content/Bad/Nowhere.json does not exist" },

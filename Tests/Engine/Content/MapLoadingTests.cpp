@@ -7,21 +7,26 @@
 #include "GameMapsSettings.h"
 #include "Maps/MapData.h"
 #include "Maps/MapLoader.h"
+#include "Support/BareWorld.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	class MapLoading : public ::testing::Test
+	class MapLoading : public FBareWorldTest
 	{
 	protected:
+		MapLoading()
+			: FBareWorldTest({ .bBeginPlay = false })
+		{
+		}
+
 		void SetUp() override
 		{
 			FContentTestProject::Get().Activate();
-			World = UWorld::CreateWorld(FName("MapLoadingWorld"), 1);
+			FBareWorldTest::SetUp();
 		}
-		void TearDown() override { World->DestroyWorld(EEndPlayReason::Quit); }
 
 		AActor* FindActor(const TCHAR* Name) const
 		{
@@ -39,8 +44,6 @@ namespace
 		{
 			EXPECT_TRUE(Actual.Equals(Expected, 1e-3f)) << What << ": " << *Actual.ToString() << " instead of " << *Expected.ToString();
 		}
-
-		UWorld* World = nullptr;
 	};
 }
 
@@ -131,7 +134,7 @@ TEST_F(MapLoading, BadMapsGiveTheirPosition)
 	};
 	const FCase Cases[] = {
 		// Found when the map loads
-		{ "UnknownKey", R"({ "Type": "Map", "Actor": [] })", "Content/BadMaps/UnknownKey.json:1:18: unknown key \"Actor\" in a Map asset (keys: Type, WorldSettings, GameMode, Actors)" },
+		{ "UnknownKey", R"({ "Type": "Map", "Actor": [] })", "Content/BadMaps/UnknownKey.json:1:18: unknown key \"Actor\" in a Map asset (keys: Type, WorldSettings, GameMode, Actors, Script)" },
 		{ "ActorsObject", R"({ "Type": "Map", "Actors": {} })", "Content/BadMaps/ActorsObject.json:1:28: Actors: expected an array of placed actors, found an object" },
 		{ "NoName", R"({ "Type": "Map", "Actors": [{ "Class": "/Script/Engine.Actor" }] })", "Content/BadMaps/NoName.json:1:29: Actors[0]: missing key \"Name\"" },
 		{ "BadName", R"({ "Type": "Map", "Actors": [{ "Name": "A B", "Class": "/Script/Engine.Actor" }] })", "Content/BadMaps/BadName.json:1:39: Actors[0].Name: \"A B\" is no valid actor name" },

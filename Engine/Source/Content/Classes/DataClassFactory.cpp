@@ -3,7 +3,17 @@
 // asset's "Properties", its values per named default subobject ("Components") and its added components
 // ("AddComponents"). The class exists once built; its default object and values follow once the parent and the
 // added components' classes have finished, so a class may name its own subclass in its values.
+// An actor class may also carry a "Script" (see FScriptReader), which applies to its instances and those of its
+// content subclasses, and "AnimationRules" for its skeletal meshes, which add to those of its content parents:
+//   "AnimationRules": [ { "While": "bAttacks", "Play": "/Game/Animations/A_Punch", "Mesh": "CharacterMesh0",
+//                         "Loop": false, "ClearAtEnd": true } ]
+// While the reflected bool property "While" of the actor is true, the skeletal mesh component "Mesh" plays the
+// AnimSequence "Play" ("Loop" and "ClearAtEnd" default to false); a play that is not looping stops at its end, where
+// "ClearAtEnd" sets the property back to false. The first rule of a mesh whose property is true plays (the parents'
+// rules come first); once its property is false, what it started stops. The notifies of the sequences are checked
+// against the class.
 
+#include "Animation/AnimationRulesReader.h"
 #include "Assets/AssetKindRegistration.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
@@ -12,6 +22,9 @@
 #include "Properties/PropertyValueReader.h"
 #include "Reader/ContentError.h"
 #include "Reader/ContentReader.h"
+#include "Script/ContentScript.h"
+#include "Script/ScriptReader.h"
+#include "Script/ScriptRuntime.h"
 #include "UObject/TypeRegistry.h"
 
 namespace
@@ -120,11 +133,29 @@ namespace
 		});
 	}
 
+	/** Reads the class's script, checked on the class, and makes it apply to the class's instances. */
+	bool ReadScript(const FContentValue& Value, UClass* Class)
+	{
+		const FPropertyValueReader Literals;
+		FScriptScope Scope;
+		Scope.SelfClass = Class;
+		Scope.PlayerClass = FScriptReader::FindPlayerClass(nullptr);
+		Scope.Values = &Literals;
+		Scope.Label = Class->GetName();
+		TSharedPtr<FContentScript> Script;
+		if (!FScriptReader::Read(Value, Scope, Script))
+		{
+			return false;
+		}
+		FScriptRuntime::Get().AddClassScript(Class, Script);
+		return true;
+	}
+
 	bool BuildDataClass(FAssetLoadContext& Context, FString& OutError)
 	{
 		const FContentReader Reader(Context, OutError);
 		FContentObject Root;
-		if (!Reader.ReadRoot(Root, "a Class asset", { "Type", "Parent", "Properties", "Components", "AddComponents" }))
+		if (!Reader.ReadRoot(Root, "a Class asset", { "Type", "Parent", "Properties", "Components", "AddComponents", "Script", "AnimationRules" }))
 		{
 			return false;
 		}
@@ -166,7 +197,9 @@ namespace
 		const FJsonValue* PropertiesJson = Properties.IsPresent() ? &Properties.AsValue().GetJson() : nullptr;
 		const FJsonValue* ComponentsJson = Components.IsPresent() ? &Components.AsValue().GetJson() : nullptr;
 		const FJsonValue* AddedJson = AddComponents.IsPresent() ? &AddComponents.GetJson() : nullptr;
-		Context.Finish = [Class, Document = Context.Document, PropertiesJson, ComponentsJson, AddedJson](FString& OutFinishError)
+		const FJsonValue* ScriptJson = Root.Has("Script") ? &Root.Required("Script").GetJson() : nullptr;
+		const FJsonValue* RulesJson = Root.Has("AnimationRules") ? &Root.Required("AnimationRules").GetJson() : nullptr;
+		Context.Finish = [Class, Document = Context.Document, PropertiesJson, ComponentsJson, AddedJson, ScriptJson, RulesJson](FString& OutFinishError)
 		{
 			UObject* Default = Class->GetDefaultObject();
 			const FString Label = Class->GetName();
@@ -202,6 +235,14 @@ namespace
 				Values.Read(*ComponentsJson, Label).ReadObject(PerComponent, "an object of values per component");
 			}
 			if (!Reader.ReadComponentValues(Default, PerComponent, Label, Label + " ("))
+			{
+				return false;
+			}
+			if (RulesJson && !FAnimationRulesReader::Read(Values.Read(*RulesJson, Label + ".AnimationRules"), Class, Default))
+			{
+				return false;
+			}
+			if (ScriptJson && !ReadScript(Values.Read(*ScriptJson, Label + ".Script"), Class))
 			{
 				return false;
 			}

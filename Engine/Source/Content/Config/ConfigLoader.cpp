@@ -4,12 +4,14 @@
 #include "Config/EngineSettings.h"
 #include "Config/InputConfig.h"
 #include "Config/NavigationConfig.h"
+#include "Config/PhysicsConfig.h"
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameMapsSettings.h"
 #include "Json/JsonValue.h"
 #include "Logging/LogMacros.h"
 #include "Paths/ProjectPaths.h"
+#include "PhysicsEngine/PhysicsSettings.h"
 #include "Reader/ContentError.h"
 #include "Reader/ContentReader.h"
 
@@ -133,12 +135,18 @@ bool FConfigLoader::LoadEngineConfig(const FProjectPaths& Paths, FString& OutErr
 	{
 		return false;
 	}
+	FPhysicsSettings Physics;
+	if (!FPhysicsConfig::Read(*Document, Physics, OutError))
+	{
+		return false;
+	}
 	if (!FCollisionConfig::Load(*Document, OutError))
 	{
 		return false;
 	}
 	FNavigationConfig::Install(Navigation);
 	FInputConfig::Install(MoveTemp(InputMappings));
+	FPhysicsConfig::Install(Physics);
 	for (const auto& [Category, Verbosity] : Verbosities)
 	{
 		FLogSystem::SetCategoryVerbosity(Category, Verbosity);

@@ -25,6 +25,8 @@ public:
 	std::shared_ptr<const FJsonValue> Document;
 	/** {"Property": value} for the world settings; null when not written. */
 	const FJsonValue* WorldSettings = nullptr;
+	/** The level bindings, a "Script" list; null when not written. */
+	const FJsonValue* Script = nullptr;
 	/** The actors in map order, which is their world, begin-play and tick order. */
 	TArray<FPlacedActorData> Actors;
 

@@ -4,7 +4,10 @@
 //   { "Type": "Map", "WorldSettings": { "Property": value }, "GameMode": "/Game/Blueprints/BP_GameMode",
 //     "Actors": [ { "Name": "Start", "Class": "/Script/Engine.PlayerStart", "Location": [..], "Rotation": {..},
 //                   "Scale": [..], "Tags": ["Name"], "Properties": {..}, "Components": { "Sub": {..} },
-//                   "AttachTo": "OtherActor", "Socket": "Name" } ] }
+//                   "AttachTo": "OtherActor", "Socket": "Name", "Script": [..] } ],
+//     "Script": [..] }
+// A placed actor's "Script" applies to that actor; the map's own "Script" holds the level bindings (see
+// FScriptReader). Both are checked when the map is loaded into a world, where they may name any placed actor.
 
 #include "Assets/AssetKindRegistration.h"
 #include "GameFramework/Actor.h"
@@ -21,7 +24,7 @@ namespace
 	{
 		FContentObject Entry;
 		if (!Element.ReadObject(Entry, "an object {\"Name\", \"Class\", ...}", "a placed actor",
-				{ "Name", "Class", "Location", "Rotation", "Scale", "Tags", "Properties", "Components", "AttachTo", "Socket" }) ||
+				{ "Name", "Class", "Location", "Rotation", "Scale", "Tags", "Properties", "Components", "AttachTo", "Socket", "Script" }) ||
 			!Entry.Required("Name").ReadObjectName(Out.Name, "actor"))
 		{
 			return false;
@@ -89,6 +92,7 @@ namespace
 		}
 		Out.Properties = Properties.IsPresent() ? &Properties.AsValue().GetJson() : nullptr;
 		Out.Components = Components.IsPresent() ? &Components.AsValue().GetJson() : nullptr;
+		Out.Script = Actor.Has("Script") ? &Actor.Required("Script").GetJson() : nullptr;
 
 		const FContentValue AttachTo = Actor.Optional("AttachTo");
 		const FContentValue Socket = Actor.Optional("Socket");
@@ -153,7 +157,7 @@ namespace
 	{
 		const FContentReader Reader(Context, OutError);
 		FContentObject Root;
-		if (!Reader.ReadRoot(Root, "a Map asset", { "Type", "WorldSettings", "GameMode", "Actors" }))
+		if (!Reader.ReadRoot(Root, "a Map asset", { "Type", "WorldSettings", "GameMode", "Actors", "Script" }))
 		{
 			return false;
 		}
@@ -169,6 +173,7 @@ namespace
 			return false;
 		}
 		Map->WorldSettings = WorldSettings.IsPresent() ? &WorldSettings.AsValue().GetJson() : nullptr;
+		Map->Script = Root.Has("Script") ? &Root.Required("Script").GetJson() : nullptr;
 		const FContentValue GameMode = Root.Optional("GameMode").NullAsLeftOut();
 		if (GameMode.IsPresent())
 		{

@@ -5,11 +5,15 @@
 #include "Engine/EngineTypes.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/GameModeBase.h"
 #include "GameFramework/WorldSettings.h"
 #include "Maps/MapData.h"
 #include "Properties/PropertyValueReader.h"
 #include "Reader/ContentError.h"
 #include "Reader/ContentReader.h"
+#include "Script/ContentScript.h"
+#include "Script/ScriptReader.h"
+#include "Script/ScriptRuntime.h"
 
 namespace
 {
@@ -77,6 +81,57 @@ namespace
 			{
 				Actor->SetActorLocation(*Data.Location, false, nullptr, ETeleportType::TeleportPhysics);
 			}
+		}
+		return true;
+	}
+
+	/** Reads the placed actors' scripts and the level bindings, which may name any placed actor, and applies them. */
+	bool LoadScripts(UWorld* World, const FMapData& Map, const TArray<AActor*>& Actors, FString& OutError)
+	{
+		const FContentReader Reader(OutError);
+		FScriptScope Scope;
+		Scope.PlayerClass = FScriptReader::FindPlayerClass(World->GetWorldSettings()->DefaultGameMode.Get());
+		Scope.FindPlacedActor = [&Map, &Actors](FName Name) -> AActor*
+		{
+			const int32 Index = Map.FindActor(Name);
+			return Index == INDEX_NONE ? nullptr : Actors[Index];
+		};
+		TArray<TPair<AActor*, TSharedPtr<const FContentScript>>> ActorScripts;
+		for (int32 Index = 0; Index < Actors.Num(); ++Index)
+		{
+			const FPlacedActorData& Data = Map.Actors[Index];
+			if (!Data.Script)
+			{
+				continue;
+			}
+			const FPropertyValueReader Values = MakeReader(Map, Actors, Actors[Index]);
+			Scope.SelfClass = Actors[Index]->GetClass();
+			Scope.SelfActor = Actors[Index];
+			Scope.Values = &Values;
+			Scope.Label = Data.Name.ToString();
+			TSharedPtr<FContentScript> Script;
+			if (!FScriptReader::Read(Reader.Read(*Data.Script, Scope.Label + ".Script"), Scope, Script))
+			{
+				return false;
+			}
+			ActorScripts.Add(TPair<AActor*, TSharedPtr<const FContentScript>>(Actors[Index], Script));
+		}
+		TSharedPtr<FContentScript> LevelScript;
+		if (Map.Script)
+		{
+			const FPropertyValueReader Values = MakeReader(Map, Actors, nullptr);
+			Scope.SelfClass = nullptr;
+			Scope.SelfActor = nullptr;
+			Scope.Values = &Values;
+			Scope.Label = "the level " + Map.MapName;
+			if (!FScriptReader::Read(Reader.Read(*Map.Script, "Script"), Scope, LevelScript))
+			{
+				return false;
+			}
+		}
+		if (!ActorScripts.IsEmpty() || LevelScript)
+		{
+			FScriptRuntime::Get().AddMapScripts(World, ActorScripts, LevelScript);
 		}
 		return true;
 	}
@@ -179,6 +234,10 @@ bool FMapLoader::LoadMap(UWorld* World, const FMapData& Map, FString& OutError)
 		{
 			return false;
 		}
+	}
+	if (!LoadScripts(World, Map, Actors, OutError))
+	{
+		return false;
 	}
 	World->InitializePlacedActors();
 	return true;

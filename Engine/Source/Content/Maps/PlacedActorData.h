@@ -28,6 +28,8 @@ struct FPlacedActorData
 	const FJsonValue* Properties = nullptr;
 	/** {"Subobject": {"Property": value}}; null when not written. */
 	const FJsonValue* Components = nullptr;
+	/** The actor's "Script" list; null when not written. */
+	const FJsonValue* Script = nullptr;
 	/** The placed actor whose root this actor's root attaches to, keeping its world transform; None for none. */
 	FName AttachTo;
 	/** The parent's socket to attach at; None for the parent itself. */

@@ -63,11 +63,16 @@ const FEventOverride* FEventOverrides::Find(const UObject* Object, FName Functio
 			}
 		}
 	}
+	return FindClassOverride(Object->GetClass(), FunctionName);
+}
+
+const FEventOverride* FEventOverrides::FindClassOverride(const UClass* Class, FName FunctionName) const
+{
 	if (ClassOverrides.IsEmpty())
 	{
 		return nullptr;
 	}
-	for (const UClass* C = Object->GetClass(); C; C = C->GetSuperClass())
+	for (const UClass* C = Class; C; C = C->GetSuperClass())
 	{
 		if (const FEventOverride* Found = ClassOverrides.Find(FKey{ C, FunctionName }))
 		{
@@ -77,12 +82,19 @@ const FEventOverride* FEventOverrides::Find(const UObject* Object, FName Functio
 	return nullptr;
 }
 
-void FEventOverrides::Record(const UObject* Object, FName FunctionName)
+void FEventOverrides::StartRecording(int32 Limit)
 {
-	if (RecordLimit <= 0)
-	{
-		return;
-	}
+	RecordLimit = FMath::Max(Limit, 1);
+}
+
+void FEventOverrides::StopRecording()
+{
+	RecordLimit = 0;
+	Recorded.Empty();
+}
+
+void FEventOverrides::AddRecord(const UObject* Object, FName FunctionName)
+{
 	if (Recorded.Num() >= RecordLimit)
 	{
 		Recorded.RemoveAt(0, Recorded.Num() / 2);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Overrides of reflected events (BlueprintImplementableEvent, BlueprintNativeEvent) and the record of every event
-// call. Content actions register per-class overrides; tests register per-class or per-object native callables.
+// Overrides of reflected events (BlueprintImplementableEvent, BlueprintNativeEvent) and, while a test asks for it,
+// the record of every event call. Content actions register per-class overrides; tests register per-class or
+// per-object native callables.
 
 #include "CoreMinimal.h"
 #include "UObject/WeakObjectPtr.h"
@@ -38,18 +39,31 @@ public:
 	void ClearClassOverrides(const UClass* Class);
 	/** The override that applies to a call on this object, or null. */
 	const FEventOverride* Find(const UObject* Object, FName FunctionName) const;
+	/** The class override that applies to instances of Class: its own, else its nearest base's; null when none. */
+	const FEventOverride* FindClassOverride(const UClass* Class, FName FunctionName) const;
 
-	// Recording
-	void Record(const UObject* Object, FName FunctionName);
+	// Recording: off unless a test starts it, so a normal run keeps no record
+	/** Records every event call from now on, dropping the oldest half of the record once it holds Limit calls. */
+	void StartRecording(int32 Limit = 100000);
+	/** Stops recording and forgets the record. */
+	void StopRecording();
+	bool IsRecording() const { return RecordLimit > 0; }
+	/** Adds a call to the record while recording. */
+	void Record(const UObject* Object, FName FunctionName)
+	{
+		if (RecordLimit > 0)
+		{
+			AddRecord(Object, FunctionName);
+		}
+	}
 	const TArray<FRecordedEvent>& GetRecorded() const { return Recorded; }
 	void ClearRecorded() { Recorded.Reset(); }
 	/** How many calls of a function (on any object, or on one) were recorded. */
 	int32 CountCalls(FName FunctionName, const UObject* Object = nullptr) const;
-	/** Oldest records are dropped beyond this many. */
-	void SetRecordLimit(int32 Limit) { RecordLimit = Limit; }
 
 private:
 	FEventOverrides() = default;
+	void AddRecord(const UObject* Object, FName FunctionName);
 
 	struct FKey
 	{
@@ -62,5 +76,6 @@ private:
 	TMap<FKey, FEventOverride> ObjectOverrides;
 	TMap<FKey, FWeakObjectPtr> ObjectOverrideOwners;
 	TArray<FRecordedEvent> Recorded;
-	int32 RecordLimit = 100000;
+	/** 0 while not recording. */
+	int32 RecordLimit = 0;
 };

@@ -1,5 +1,6 @@
 #include "Components/PrimitiveComponent.h"
 
+#include "Collision/OverlapTracker.h"
 #include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -7,6 +8,8 @@
 #include "Materials/MaterialInstanceDynamic.h"
 #include "Math/UnrealMathUtility.h"
 #include "PhysicsEngine/PhysScene.h"
+
+#include <memory>
 
 DEFINE_LOG_CATEGORY_STATIC(LogPrimitiveComponent, Log, All);
 
@@ -37,6 +40,30 @@ namespace
 		Result.ImpactNormal = -Hit.ImpactNormal;
 		return Result;
 	}
+
+	/** The hit lists of the sweeping moves under way, one per nesting level (handlers move things), kept for reuse. */
+	class FMoveHits
+	{
+	public:
+		FMoveHits()
+		{
+			if (Depth == Lists.Num())
+			{
+				Lists.Add(std::make_unique<TArray<FHitResult>>());
+			}
+			Hits = Lists[Depth++].get();
+			Hits->Reset();
+		}
+		~FMoveHits() { --Depth; }
+		FMoveHits(const FMoveHits&) = delete;
+		FMoveHits& operator=(const FMoveHits&) = delete;
+		TArray<FHitResult>& Get() { return *Hits; }
+
+	private:
+		static inline TArray<std::unique_ptr<TArray<FHitResult>>> Lists;
+		static inline int32 Depth = 0;
+		TArray<FHitResult>* Hits = nullptr;
+	};
 }
 
 UPrimitiveComponent::UPrimitiveComponent()
@@ -53,6 +80,12 @@ FPhysScene* UPrimitiveComponent::GetPhysicsScene() const
 	}
 	UWorld* World = GetWorld();
 	return World ? World->GetPhysicsScene() : nullptr;
+}
+
+FOverlapTracker* UPrimitiveComponent::GetOverlapTracker() const
+{
+	const UWorld* World = GetWorld();
+	return World ? World->GetOverlapTracker() : nullptr;
 }
 
 // Geometry
@@ -183,7 +216,7 @@ void UPrimitiveComponent::RebuildPhysicsState(bool bUpdateOverlaps)
 	Scene->RecreatePrimitive(this);
 	if (bUpdateOverlaps)
 	{
-		Scene->RequestOverlapUpdate(this);
+		GetOverlapTracker()->RequestUpdate(this);
 	}
 }
 
@@ -267,9 +300,9 @@ void UPrimitiveComponent::SetGenerateOverlapEvents(bool bInGenerateOverlapEvents
 		return;
 	}
 	bGenerateOverlapEvents = bInGenerateOverlapEvents;
-	if (FPhysScene* Scene = GetPhysicsScene())
+	if (GetPhysicsScene())
 	{
-		Scene->RequestOverlapUpdate(this);
+		GetOverlapTracker()->RequestUpdate(this);
 	}
 }
 
@@ -286,15 +319,22 @@ void UPrimitiveComponent::OnComponentCollisionSettingsChanged()
 		return;
 	}
 	Scene->OnPrimitiveCollisionChanged(this);
-	Scene->RequestOverlapUpdate(this);
+	GetOverlapTracker()->RequestUpdate(this);
 }
 
 // Overlaps
 
+const TArray<FOverlapInfo>& UPrimitiveComponent::GetOverlapInfos() const
+{
+	static const TArray<FOverlapInfo> None;
+	const FOverlapTracker* Tracker = GetOverlapTracker();
+	return Tracker ? Tracker->GetOverlaps(this) : None;
+}
+
 void UPrimitiveComponent::GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const
 {
 	OutOverlappingComponents.Reset();
-	for (const FOverlapInfo& Info : OverlappingComponents)
+	for (const FOverlapInfo& Info : GetOverlapInfos())
 	{
 		if (IsValid(Info.Component))
 		{
@@ -307,7 +347,7 @@ void UPrimitiveComponent::GetOverlappingActors(TArray<AActor*>& OverlappingActor
 {
 	OverlappingActors.Reset();
 	UClass* Filter = ClassFilter.Get();
-	for (const FOverlapInfo& Info : OverlappingComponents)
+	for (const FOverlapInfo& Info : GetOverlapInfos())
 	{
 		AActor* Actor = IsValid(Info.Component) ? Info.Component->GetOwner() : nullptr;
 		if (IsValid(Actor) && (!Filter || Actor->IsA(Filter)))
@@ -323,7 +363,7 @@ bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
 	{
 		return false;
 	}
-	for (const FOverlapInfo& Info : OverlappingComponents)
+	for (const FOverlapInfo& Info : GetOverlapInfos())
 	{
 		if (Info.Component && Info.Component->GetOwner() == Other)
 		{
@@ -335,7 +375,8 @@ bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
 
 bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const
 {
-	return OtherComp && OverlappingComponents.ContainsByPredicate([OtherComp](const FOverlapInfo& Info) { return Info.Component == OtherComp; });
+	const FOverlapTracker* Tracker = GetOverlapTracker();
+	return Tracker && Tracker->IsOverlapping(this, OtherComp);
 }
 
 bool UPrimitiveComponent::CanTrackOverlaps() const
@@ -353,136 +394,11 @@ bool UPrimitiveComponent::CanTrackOverlaps() const
 	return !Owner || (Owner->IsActorInitialized() && !Owner->IsPendingKill());
 }
 
-void UPrimitiveComponent::FindCurrentOverlaps(TArray<FOverlapInfo>& OutOverlaps) const
-{
-	OutOverlaps.Reset();
-	if (FPhysScene* Scene = GetPhysicsScene())
-	{
-		Scene->FindComponentOverlaps(this, OutOverlaps);
-	}
-}
-
 void UPrimitiveComponent::UpdateOverlaps(bool bDoNotifies)
 {
-	if (!CanTrackOverlaps())
+	if (FOverlapTracker* Tracker = GetOverlapTracker())
 	{
-		ClearOverlaps(bDoNotifies);
-		return;
-	}
-	TArray<FOverlapInfo> Current;
-	FindCurrentOverlaps(Current);
-	// Ends first, then begins; handlers may change anything, so every step re-checks.
-	const TArray<FOverlapInfo> Previous = OverlappingComponents;
-	for (const FOverlapInfo& Old : Previous)
-	{
-		const bool bStillOverlapping = Current.ContainsByPredicate([&Old](const FOverlapInfo& Info) { return Info.Component == Old.Component; });
-		if (!bStillOverlapping)
-		{
-			EndComponentOverlap(Old.Component, bDoNotifies);
-		}
-		if (!IsValid(this))
-		{
-			return;
-		}
-	}
-	for (const FOverlapInfo& New : Current)
-	{
-		if (!CanTrackOverlaps())
-		{
-			return;
-		}
-		if (IsValid(New.Component) && New.Component->CanTrackOverlaps() && !IsOverlappingComponent(New.Component))
-		{
-			BeginComponentOverlap(New.Component, New.BodyIndex, bDoNotifies, false, FHitResult());
-		}
-	}
-}
-
-void UPrimitiveComponent::ClearOverlaps(bool bDoNotifies)
-{
-	const TArray<FOverlapInfo> Previous = OverlappingComponents;
-	for (const FOverlapInfo& Old : Previous)
-	{
-		EndComponentOverlap(Old.Component, bDoNotifies);
-	}
-}
-
-void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bDoNotifies, bool bFromSweep, const FHitResult& SweepResult)
-{
-	if (!OtherComp || OtherComp == this || IsOverlappingComponent(OtherComp))
-	{
-		return;
-	}
-	AActor* MyActor = GetOwner();
-	AActor* OtherActor = OtherComp->GetOwner();
-	const bool bDistinctActors = MyActor && OtherActor && MyActor != OtherActor;
-	const bool bActorsWereOverlapping = bDistinctActors && MyActor->IsOverlappingActor(OtherActor);
-	OverlappingComponents.Add(FOverlapInfo(OtherComp, OtherBodyIndex));
-	OtherComp->OverlappingComponents.Add(FOverlapInfo(this, 0));
-	if (!bDoNotifies)
-	{
-		return;
-	}
-	const FHitResult MyHit = bFromSweep ? SweepResult : FHitResult();
-	OnComponentBeginOverlap.Broadcast(this, OtherActor, OtherComp, OtherBodyIndex, bFromSweep, MyHit);
-	if (!IsValid(this) || !IsValid(OtherComp) || !IsOverlappingComponent(OtherComp))
-	{
-		return;
-	}
-	OtherComp->OnComponentBeginOverlap.Broadcast(OtherComp, MyActor, this, 0, bFromSweep, bFromSweep ? NegatedHit(MyHit) : MyHit);
-	if (!bDistinctActors || bActorsWereOverlapping)
-	{
-		return;
-	}
-	if (IsValid(MyActor) && IsValid(OtherActor) && IsOverlappingComponent(OtherComp))
-	{
-		MyActor->NotifyActorBeginOverlap(OtherActor);
-		MyActor->OnActorBeginOverlap.Broadcast(MyActor, OtherActor);
-	}
-	if (IsValid(MyActor) && IsValid(OtherActor) && IsOverlappingComponent(OtherComp))
-	{
-		OtherActor->NotifyActorBeginOverlap(MyActor);
-		OtherActor->OnActorBeginOverlap.Broadcast(OtherActor, MyActor);
-	}
-}
-
-void UPrimitiveComponent::EndComponentOverlap(UPrimitiveComponent* OtherComp, bool bDoNotifies)
-{
-	const int32 Index = OverlappingComponents.IndexOfByPredicate([OtherComp](const FOverlapInfo& Info) { return Info.Component == OtherComp; });
-	if (Index == INDEX_NONE)
-	{
-		return;
-	}
-	const int32 OtherBodyIndex = OverlappingComponents[Index].BodyIndex;
-	OverlappingComponents.RemoveAt(Index);
-	if (OtherComp)
-	{
-		OtherComp->OverlappingComponents.RemoveAll([this](const FOverlapInfo& Info) { return Info.Component == this; });
-	}
-	if (!bDoNotifies || !OtherComp)
-	{
-		return;
-	}
-	AActor* MyActor = GetOwner();
-	AActor* OtherActor = OtherComp->GetOwner();
-	OnComponentEndOverlap.Broadcast(this, OtherActor, OtherComp, OtherBodyIndex);
-	if (!IsPendingKill() && !OtherComp->IsPendingKill())
-	{
-		OtherComp->OnComponentEndOverlap.Broadcast(OtherComp, MyActor, this, 0);
-	}
-	if (!MyActor || !OtherActor || MyActor == OtherActor || MyActor->IsOverlappingActor(OtherActor))
-	{
-		return;
-	}
-	if (!MyActor->IsPendingKill() && !OtherActor->IsPendingKill())
-	{
-		MyActor->NotifyActorEndOverlap(OtherActor);
-		MyActor->OnActorEndOverlap.Broadcast(MyActor, OtherActor);
-	}
-	if (!MyActor->IsPendingKill() && !OtherActor->IsPendingKill())
-	{
-		OtherActor->NotifyActorEndOverlap(MyActor);
-		OtherActor->OnActorEndOverlap.Broadcast(OtherActor, MyActor);
+		Tracker->UpdateOverlaps(this, bDoNotifies);
 	}
 }
 
@@ -539,13 +455,14 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	{
 		return Super::MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, Teleport);
 	}
+	FOverlapTracker& Tracker = *GetOverlapTracker();
 	const FVector Start = GetComponentLocation();
 	const bool bCanSweep = bSweep && PhysicsRecord && IsQueryCollisionEnabled() && !Delta.IsNearlyZero();
 	if (!bCanSweep)
 	{
-		Scene->BeginDeferOverlaps();
+		Tracker.BeginDeferUpdates();
 		Super::MoveComponentImpl(Delta, NewRotation, false, nullptr, Teleport);
-		Scene->EndDeferOverlaps();
+		Tracker.EndDeferUpdates();
 		if (OutHit)
 		{
 			*OutHit = FHitResult(1.f);
@@ -555,8 +472,10 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 		return true;
 	}
 
-	TArray<FHitResult> Hits;
-	Scene->SweepComponent(this, Delta, Hits);
+	FMoveHits MoveHits;
+	TArray<FHitResult>& Hits = MoveHits.Get();
+	// What it overlaps already begins no overlap on the way, so the sweep leaves it out.
+	Scene->SweepComponent(this, Delta, Hits, &Tracker.GetOverlaps(this));
 	const bool bBlocked = Hits.Num() > 0 && Hits.Last().bBlockingHit;
 	FVector ActualDelta = Delta;
 	FHitResult BlockingHit(Start, Start + Delta);
@@ -572,7 +491,7 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 		BlockingHit.Location = Start + ActualDelta;
 	}
 
-	Scene->BeginDeferOverlaps();
+	Tracker.BeginDeferUpdates();
 	Super::MoveComponentImpl(ActualDelta, NewRotation, false, nullptr, Teleport);
 	// Overlaps along the path begin first; the update at the end of the move ends those left behind.
 	const float BlockTime = bBlocked ? Hits.Last().Time : 1.f;
@@ -583,12 +502,12 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 			continue;
 		}
 		UPrimitiveComponent* Other = Touch.GetComponent();
-		if (IsValid(Other) && Other->CanTrackOverlaps() && !IsOverlappingComponent(Other))
+		if (IsValid(Other) && Other->CanTrackOverlaps() && !Tracker.IsOverlapping(this, Other))
 		{
-			BeginComponentOverlap(Other, Touch.Item, true, true, Touch);
+			Tracker.BeginOverlap(this, Other, Touch.Item, true, true, Touch);
 		}
 	}
-	Scene->EndDeferOverlaps();
+	Tracker.EndDeferUpdates();
 
 	if (bBlocked && IsValid(this))
 	{
@@ -634,7 +553,7 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 	{
 		Scene->OnPrimitiveMoved(this, Teleport);
 	}
-	Scene->RequestOverlapUpdate(this);
+	GetOverlapTracker()->RequestUpdate(this);
 }
 
 // Physics
@@ -892,16 +811,24 @@ void UPrimitiveComponent::OnRegister()
 	const bool bLive = Owner ? Owner->IsActorInitialized() : (World && World->HasBegunPlay());
 	if (bLive)
 	{
-		Scene->RequestOverlapUpdate(this);
+		GetOverlapTracker()->RequestUpdate(this);
 	}
 }
 
 void UPrimitiveComponent::OnUnregister()
 {
-	ClearOverlaps(true);
+	FOverlapTracker* Tracker = GetOverlapTracker();
+	if (Tracker)
+	{
+		Tracker->ClearOverlaps(this, true);
+	}
 	if (FPhysScene* Scene = GetPhysicsScene())
 	{
 		Scene->RemovePrimitive(this);
+	}
+	if (Tracker)
+	{
+		Tracker->Forget(this);
 	}
 	Super::OnUnregister();
 }

@@ -135,7 +135,8 @@ public:
 	bool IsOverlappingActor(const AActor* Other) const;
 	UFUNCTION(BlueprintCallable)
 	bool IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const;
-	const TArray<FOverlapInfo>& GetOverlapInfos() const { return OverlappingComponents; }
+	/** The current overlaps with their bodies, as the world's overlap tracker keeps them. */
+	const TArray<FOverlapInfo>& GetOverlapInfos() const;
 	/** Finds the current overlaps and begins and ends the changed ones, with or without events. */
 	void UpdateOverlaps(bool bDoNotifies = true);
 
@@ -255,12 +256,6 @@ public:
 	bool CanTrackOverlaps() const;
 	/** Places the component where the physics step left its body, without writing it back to the body. */
 	void SetWorldTransformFromPhysics(const FTransform& NewWorld);
-	/** Ends every current overlap, with events when asked. */
-	void ClearOverlaps(bool bDoNotifies);
-	/** Records an overlap on both sides and raises its begin events. */
-	void BeginComponentOverlap(UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bDoNotifies, bool bFromSweep, const FHitResult& SweepResult);
-	/** Removes an overlap from both sides and raises its end events. */
-	void EndComponentOverlap(UPrimitiveComponent* OtherComp, bool bDoNotifies);
 	/** Raises the events of a blocking sweep hit on the mover and on the hit primitive. */
 	void DispatchBlockingHit(const FHitResult& BlockingHit);
 	/** Raises a hit on this primitive's owner and on this primitive. */
@@ -273,16 +268,16 @@ protected:
 	bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit, ETeleportType Teleport) override;
 	/** The scene of the world the component is registered with, or null. */
 	class FPhysScene* GetPhysicsScene() const;
+	/** The overlap tracker of the component's world, or null. */
+	class FOverlapTracker* GetOverlapTracker() const;
 	/** Rebuilds the body after a geometry change; overlaps refresh when asked. */
 	void RebuildPhysicsState(bool bUpdateOverlaps);
 
-	/** Current overlaps in the order they began. */
-	TArray<FOverlapInfo> OverlappingComponents;
-
 private:
-	/** The overlaps at the current place, as the physics scene finds them. */
-	void FindCurrentOverlaps(TArray<FOverlapInfo>& OutOverlaps) const;
+	friend class FOverlapTracker;
 
 	/** True while the physics step writes the body's pose into the component. */
 	bool bMovingFromPhysics = false;
+	/** The overlap tracker's entry for this primitive, or INDEX_NONE. */
+	int32 OverlapEntry = INDEX_NONE;
 };

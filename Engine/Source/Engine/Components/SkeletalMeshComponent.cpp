@@ -1,13 +1,84 @@
 #include "Components/SkeletalMeshComponent.h"
 
+#include "Animation/AnimNotifyHooks.h"
+#include "Animation/AnimSequenceBase.h"
 #include "Animation/AnimationAsset.h"
+#include "Animation/AnimationRules.h"
 #include "Engine/SkeletalMesh.h"
 #include "GameFramework/Actor.h"
 #include "PhysicsEngine/PhysicsAsset.h"
+#include "UObject/ReflectionCall.h"
+#include "UObject/UnrealType.h"
+
+#include <set>
+#include <utility>
+
+DEFINE_LOG_CATEGORY_STATIC(LogSkeletalMeshComponent, Log, All);
+
+namespace
+{
+	/** Warns once per class and name about a notify or rule that cannot do what it says on that class. */
+	void WarnOnce(const UClass* Class, FName Name, const FString& Message)
+	{
+		static std::set<std::pair<const UClass*, uint32>> Warned;
+		if (Warned.insert({ Class, Name.GetComparisonIndex() }).second)
+		{
+			UE_LOG(LogSkeletalMeshComponent, Warning, TEXT("%s"), *Message);
+		}
+	}
+}
 
 USkeletalMeshComponent::USkeletalMeshComponent()
 {
 	SetCollisionProfileName(TEXT("BlockAllDynamic"));
+	PrimaryComponentTick.bCanEverTick = true;
+	PrimaryComponentTick.bStartWithTickEnabled = false;
+	PrimaryComponentTick.TickGroup = TG_PrePhysics;
+}
+
+void USkeletalMeshComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	FollowedRules.Reset();
+	CurrentRule = INDEX_NONE;
+	CurrentRulePlay = 0;
+	const AActor* Owner = GetOwner();
+	if (!Owner)
+	{
+		return;
+	}
+	TArray<FAnimationRule> Rules;
+	FAnimationRules::Get().GetRulesForMesh(Owner->GetClass(), GetFName(), Rules);
+	for (const FAnimationRule& Rule : Rules)
+	{
+		const FBoolProperty* Property = CastField<FBoolProperty>(Owner->GetClass()->FindPropertyByName(Rule.WhileProperty));
+		if (!Property || !Rule.Sequence)
+		{
+			WarnOnce(Owner->GetClass(), Rule.WhileProperty, FString::Printf(TEXT("%s: the animation rule on %s names no bool property of %s or no sequence; it is ignored"),
+				*GetName(), *Rule.WhileProperty.ToString(), *Owner->GetClass()->GetName()));
+			continue;
+		}
+		FollowedRules.Add(FFollowedRule{ Rule, Property });
+	}
+	UpdateAnimationTick();
+}
+
+void USkeletalMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	if (bPauseAnims || IsPendingKill())
+	{
+		return;
+	}
+	FollowAnimationRules();
+	if (bPlaying)
+	{
+		if (const UAnimSequenceBase* Sequence = Cast<UAnimSequenceBase>(AnimToPlay))
+		{
+			AdvanceAnimation(Sequence, DeltaTime);
+		}
+	}
+	UpdateAnimationTick();
 }
 
 // Mesh
@@ -220,11 +291,160 @@ void USkeletalMeshComponent::PlayAnimation(UAnimationAsset* NewAnimToPlay, bool 
 	bLoopingAnimation = bLooping;
 	AnimPosition = 0.f;
 	bPlaying = NewAnimToPlay != nullptr;
+	++PlayCount;
+	UpdateAnimationTick();
 }
 
 void USkeletalMeshComponent::Stop()
 {
 	bPlaying = false;
+	UpdateAnimationTick();
+}
+
+void USkeletalMeshComponent::UpdateAnimationTick()
+{
+	if (!IsTemplate())
+	{
+		SetComponentTickEnabled(bPlaying || !FollowedRules.IsEmpty());
+	}
+}
+
+void USkeletalMeshComponent::FollowAnimationRules()
+{
+	AActor* Owner = GetOwner();
+	if (FollowedRules.IsEmpty() || !IsValid(Owner))
+	{
+		return;
+	}
+	int32 Wanted = INDEX_NONE;
+	for (int32 Index = 0; Index < FollowedRules.Num() && Wanted == INDEX_NONE; ++Index)
+	{
+		if (FollowedRules[Index].Property->GetPropertyValue(FollowedRules[Index].Property->ContainerPtrToValuePtr(Owner)))
+		{
+			Wanted = Index;
+		}
+	}
+	if (Wanted == CurrentRule)
+	{
+		return;
+	}
+	// Leaving a rule stops what it started, unless something else has been played since.
+	if (CurrentRule != INDEX_NONE && bPlaying && PlayCount == CurrentRulePlay)
+	{
+		Stop();
+	}
+	CurrentRule = Wanted;
+	CurrentRulePlay = 0;
+	if (Wanted != INDEX_NONE)
+	{
+		const FAnimationRule& Rule = FollowedRules[Wanted].Rule;
+		PlayAnimation(Rule.Sequence, Rule.bLoop);
+		CurrentRulePlay = PlayCount;
+	}
+}
+
+void USkeletalMeshComponent::AdvanceAnimation(const UAnimSequenceBase* Sequence, float DeltaTime)
+{
+	const float Length = FMath::Max(0.f, Sequence->GetPlayLength());
+	float From = AnimPosition;
+	float To = From + FMath::Max(0.f, DeltaTime);
+	// A sequence without length has nothing to loop over: it plays through once.
+	if (bLoopingAnimation && Length > 0.f)
+	{
+		while (To >= Length)
+		{
+			AnimPosition = Length;
+			if (!FireNotifies(Sequence, From, Length, true))
+			{
+				return;
+			}
+			From = 0.f;
+			To -= Length;
+		}
+		AnimPosition = To;
+		FireNotifies(Sequence, From, To, false);
+		return;
+	}
+	const bool bReachesEnd = To >= Length;
+	AnimPosition = FMath::Min(To, Length);
+	if (!FireNotifies(Sequence, From, AnimPosition, bReachesEnd) || !bReachesEnd)
+	{
+		return;
+	}
+	bPlaying = false;
+	OnPlayReachedEnd();
+}
+
+bool USkeletalMeshComponent::FireNotifies(const UAnimSequenceBase* Sequence, float From, float To, bool bThroughTo)
+{
+	const uint32 Play = PlayCount;
+	for (const FAnimNotifyEvent& Notify : Sequence->Notifies)
+	{
+		const float Time = Notify.GetTriggerTime();
+		if (Time < From || Time > To || (Time == To && !bThroughTo))
+		{
+			continue;
+		}
+		TriggerNotify(Notify);
+		if (PlayCount != Play || !bPlaying || IsPendingKill())
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+void USkeletalMeshComponent::TriggerNotify(const FAnimNotifyEvent& Notify)
+{
+	AActor* Owner = GetOwner();
+	if (!IsValid(Owner))
+	{
+		return;
+	}
+	if (!Notify.CallsFunction())
+	{
+		if (FAnimNotifyHooks::ScriptNotify)
+		{
+			FAnimNotifyHooks::ScriptNotify(this, Notify.NotifyName);
+		}
+		return;
+	}
+	UFunction* Function = Owner->FindFunction(Notify.FunctionName);
+	if (!Function || !Function->HasAnyFunctionFlags(FUNC_BlueprintCallable))
+	{
+		WarnOnce(Owner->GetClass(), Notify.FunctionName, FString::Printf(TEXT("%s: the notify at %.3f s calls %s, which %s has %s; nothing is called"),
+			*GetName(), Notify.GetTriggerTime(), *Notify.FunctionName.ToString(), *Owner->GetClass()->GetName(),
+			Function ? TEXT("as a function that is not BlueprintCallable") : TEXT("not")));
+		return;
+	}
+	if (Function->NumParms() == 0)
+	{
+		Owner->ProcessEvent(Function, nullptr);
+		return;
+	}
+	ReflectionCallPrivate::FParmsBuffer Parms(Function);
+	FString Error;
+	if (Notify.Arguments && !Notify.Arguments->Fill(Function, Parms.Data(), Error))
+	{
+		WarnOnce(Owner->GetClass(), Notify.FunctionName, FString::Printf(TEXT("%s: the notify at %.3f s cannot call %s on %s: %s"),
+			*GetName(), Notify.GetTriggerTime(), *Notify.FunctionName.ToString(), *Owner->GetClass()->GetName(), *Error));
+		return;
+	}
+	Owner->ProcessEvent(Function, Parms.Data());
+}
+
+void USkeletalMeshComponent::OnPlayReachedEnd()
+{
+	AActor* Owner = GetOwner();
+	if (CurrentRule == INDEX_NONE || PlayCount != CurrentRulePlay || !IsValid(Owner))
+	{
+		return;
+	}
+	const FFollowedRule& Followed = FollowedRules[CurrentRule];
+	if (Followed.Rule.bClearAtEnd)
+	{
+		Followed.Property->SetPropertyValue(Followed.Property->ContainerPtrToValuePtr(Owner), false);
+	}
 }
 
 // Collision and materials

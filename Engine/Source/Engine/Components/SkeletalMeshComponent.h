@@ -2,15 +2,20 @@
 
 // USkeletalMeshComponent: a mesh with bones and sockets, held in the asset's reference pose. Bones count as sockets.
 // A ragdoll writes its bodies back with SetBoneWorldTransform; such a bone keeps that world transform (and carries
-// the bones below it) until the pose is reset or the mesh changes. Animations are stored state here: playing one
-// drives time and notifies elsewhere, never the pose.
+// the bones below it) until the pose is reset or the mesh changes. Playing an animation sequence drives time and
+// notifies in the component's tick (dilated with its owner), never the pose; the owner's class may add animation
+// rules (FAnimationRules) that start and stop sequences on its bool properties.
 
+#include "Animation/AnimationRule.h"
 #include "Components/MeshComponent.h"
 #include "PhysicsEngine/AggregateGeom.h"
 #include "SkeletalMeshComponent.generated.h"
 
+class FBoolProperty;
+class UAnimSequenceBase;
 class UAnimationAsset;
 class UPhysicsAsset;
+struct FAnimNotifyEvent;
 class USkeletalMesh;
 
 UCLASS(BlueprintType, Blueprintable)
@@ -19,8 +24,13 @@ class ENGINE_API USkeletalMeshComponent : public UMeshComponent
 	GENERATED_BODY()
 
 public:
-	/** Collision profile "BlockAllDynamic". */
+	/** Collision profile "BlockAllDynamic"; ticks (pre-physics) only while it plays or follows animation rules. */
 	USkeletalMeshComponent();
+
+	/** Takes up the animation rules of the owner's class for this mesh. */
+	void BeginPlay() override;
+	/** Follows the animation rules, then advances the playing sequence and fires the notifies it passes. */
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
 	// Mesh
 	/** The mesh whose bones and sockets this component has; content sets it, play changes it through SetSkeletalMesh. */
@@ -78,24 +88,24 @@ public:
 	UFUNCTION(BlueprintCallable)
 	FName GetSocketBoneName(FName InSocketName) const;
 
-	// Animation (stored state)
-	/** Pauses the playing animation where it is. */
+	// Animation
+	/** Pauses the playing animation where it is; the animation rules wait as well. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	bool bPauseAnims = false;
-	/** Plays NewAnimToPlay from its start (null stops playing). */
+	/** Plays NewAnimToPlay from its start (null stops playing). A sequence that is not looping stops at its end. */
 	UFUNCTION(BlueprintCallable)
 	void PlayAnimation(UAnimationAsset* NewAnimToPlay, bool bLooping);
 	/** Stops the animation; it stays set. */
 	UFUNCTION(BlueprintCallable)
 	void Stop();
-	/** True between PlayAnimation and Stop (pausing does not stop). */
+	/** True from PlayAnimation until Stop or the end of a play that is not looping (pausing does not stop). */
 	UFUNCTION(BlueprintCallable)
 	bool IsPlaying() const { return bPlaying; }
 	/** The animation last given to PlayAnimation, or null. */
 	UAnimationAsset* GetAnimationAsset() const { return AnimToPlay; }
 	/** Whether the animation was started looping. */
 	bool IsLooping() const { return bLoopingAnimation; }
-	/** Playback time in seconds, advanced by whoever drives the animation. */
+	/** Playback time in seconds from the start of the sequence. */
 	UFUNCTION(BlueprintCallable)
 	float GetPosition() const { return AnimPosition; }
 	/** Moves playback to InPos seconds. */
@@ -127,11 +137,41 @@ private:
 	/** True when the overrides were written for the current mesh. */
 	bool HasOverridesForMesh() const;
 
+	/** An animation rule of the owner's class, with the owner's property it waits on. */
+	struct FFollowedRule
+	{
+		FAnimationRule Rule;
+		const FBoolProperty* Property = nullptr;
+	};
+
+	/** Starts the sequence of the first rule whose property is true, and stops a rule's sequence once it is not. */
+	void FollowAnimationRules();
+	/** Moves playback on by DeltaTime seconds, firing the notifies it passes; ends a play that is not looping. */
+	void AdvanceAnimation(const UAnimSequenceBase* Sequence, float DeltaTime);
+	/** Fires the sequence's notifies from From up to To (To itself too when bThroughTo); false once a notify changed
+	 *  what plays or destroyed the mesh, so that the advance stops. */
+	bool FireNotifies(const UAnimSequenceBase* Sequence, float From, float To, bool bThroughTo);
+	/** Calls the notify's function on the owner, or hands a named notify to the script hook. */
+	void TriggerNotify(const FAnimNotifyEvent& Notify);
+	/** A play that is not looping reached its end: the rule that started it may clear its property. */
+	void OnPlayReachedEnd();
+	/** Ticks while something plays or rules are followed. */
+	void UpdateAnimationTick();
+
 	UPROPERTY()
 	UAnimationAsset* AnimToPlay = nullptr;
 	bool bPlaying = false;
 	bool bLoopingAnimation = false;
 	float AnimPosition = 0.f;
+	/** Counts the plays started, so that a notify that starts another can be told apart. */
+	uint32 PlayCount = 0;
+
+	/** The rules this mesh follows, taken up at begin play. */
+	TArray<FFollowedRule> FollowedRules;
+	/** The rule whose property was true at the last look, or INDEX_NONE. */
+	int32 CurrentRule = INDEX_NONE;
+	/** The play that CurrentRule started; 0 when it started none. */
+	uint32 CurrentRulePlay = 0;
 
 	/** World transforms written per bone, valid where bBoneOverridden is set, for OverridesMesh only. */
 	TArray<FTransform> BoneOverrides;

@@ -4,6 +4,7 @@
 #include "Particles/ParticleRecorder.h"
 #include "AI/Navigation/NavigationSystem.h"
 #include "Engine/LatentActionManager.h"
+#include "Collision/OverlapTracker.h"
 #include "Components/ChildActorComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/MovementComponent.h"
@@ -38,6 +39,7 @@ UWorld::~UWorld()
 {
 	DestroySoundAndEffects();
 	delete PhysicsScene;
+	delete OverlapTracker;
 	TickManager.Clear();
 	delete TimerManager;
 	delete LatentActionManager;
@@ -55,6 +57,7 @@ UWorld* UWorld::CreateWorld(FName MapName, uint32 Seed, UGameInstance* GameInsta
 	World->Random.Seed(Seed);
 	World->PersistentLevel = NewObject<ULevel>(World, ULevel::StaticClass(), FName("PersistentLevel"));
 	World->PhysicsScene = new FPhysScene(World);
+	World->OverlapTracker = new FOverlapTracker(World);
 	World->EncroachmentCheck = [](UWorld* InWorld, UClass* Class, const FTransform& Transform) {
 		// The class's root primitive, as its default object has it, placed at the transform.
 		const AActor* Default = Class ? Class->GetDefaultObject<AActor>() : nullptr;
@@ -110,6 +113,8 @@ void UWorld::DestroyWorld(EEndPlayReason::Type Reason)
 	}
 	delete PhysicsScene;
 	PhysicsScene = nullptr;
+	delete OverlapTracker;
+	OverlapTracker = nullptr;
 	TimerManager->Clear();
 	LatentActionManager->Clear();
 	TickManager.Clear();
@@ -339,6 +344,7 @@ void UWorld::BeginPlay()
 	BeginPlayPassIndex = INDEX_NONE;
 	bInBeginPlayPass = false;
 	bBegunPlay = true;
+	RunPhase(EWorldPhase::BeganPlay, 0.f);
 }
 
 bool UWorld::IsActorPendingInBeginPlayPass(const AActor* Actor) const
@@ -384,7 +390,11 @@ void UWorld::Tick(float RealDeltaSeconds)
 	// 3: the physics step with its events, then the kill-Z and bounds checks.
 	if (PhysicsScene)
 	{
-		PhysicsScene->Tick(DeltaTimeSeconds);
+		// The moved bodies' overlaps update once all have moved; then the step's hits are raised.
+		OverlapTracker->BeginDeferUpdates();
+		PhysicsScene->Simulate(DeltaTimeSeconds);
+		OverlapTracker->EndDeferUpdates();
+		PhysicsScene->DispatchHitEvents();
 	}
 	RunPhase(EWorldPhase::Physics, DeltaTimeSeconds);
 	CheckWorldBounds();
@@ -476,9 +486,12 @@ void UWorld::CheckWorldBounds()
 		return;
 	}
 	const float KillZ = WorldSettings->KillZ;
-	const TArray<AActor*> Actors = PersistentLevel->Actors;
-	for (AActor* Actor : Actors)
+	// Actors spawned by a handler are checked next frame; one destroyed by a handler leaves an empty slot until the
+	// end of the frame, so the indices stay put and nothing is copied.
+	const int32 NumActors = PersistentLevel->Actors.Num();
+	for (int32 Index = 0; Index < NumActors && Index < PersistentLevel->Actors.Num(); ++Index)
 	{
+		AActor* Actor = PersistentLevel->Actors[Index];
 		if (!IsValid(Actor) || Actor->IsPendingKillPending() || !Actor->GetRootComponent())
 		{
 			continue;
@@ -488,19 +501,25 @@ void UWorld::CheckWorldBounds()
 		bool bMoving = RootPrimitive && RootPrimitive->IsSimulatingPhysics();
 		for (const UActorComponent* Component : Actor->GetOwnedComponents())
 		{
+			if (bMoving)
+			{
+				break;
+			}
 			const UMovementComponent* Movement = Cast<UMovementComponent>(Component);
-			bMoving |= Movement && Movement->IsActive() && Movement->UpdatedComponent;
+			bMoving = Movement && Movement->IsActive() && Movement->UpdatedComponent;
 		}
 		if (!bMoving)
 		{
 			continue;
 		}
-		if (Root->GetComponentLocation().Z < KillZ)
+		// A root without a parent is where its relative location says.
+		const FVector Location = Root->GetAttachParent() ? Root->GetComponentLocation() : Root->RelativeLocation;
+		if (Location.Z < KillZ)
 		{
 			Actor->OnFellBelowKillZ();
 			continue;
 		}
-		FBox Bounds(Root->GetComponentLocation(), Root->GetComponentLocation());
+		FBox Bounds(Location, Location);
 		if (RootPrimitive && !(PhysicsScene && PhysicsScene->GetBroadphaseBounds(RootPrimitive, Bounds)))
 		{
 			Bounds = RootPrimitive->GetWorldBounds();

@@ -23,6 +23,7 @@ class AWorldSettings;
 class FAudioDevice;
 class FLatentActionManager;
 class FParticleRecorder;
+class FOverlapTracker;
 class FPhysScene;
 class FTimerManager;
 class UGameInstance;
@@ -49,6 +50,9 @@ struct ENGINE_API FActorSpawnParameters
 /** Tells about one actor of a world (spawned, destroyed). */
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnWorldActorEvent, AActor*);
 
+/** A line of what happened in play, in words, for the run's timeline. */
+DECLARE_MULTICAST_DELEGATE_OneParam(FOnWorldGameplayEvent, const FString&);
+
 /** Tells about one world (created). */
 DECLARE_MULTICAST_DELEGATE_OneParam(FWorldEvent, UWorld*);
 
@@ -68,7 +72,9 @@ enum class EWorldPhase : uint8
 	LatentActions,
 	EndOfFrame,
 	/** At teardown, after every actor ended play and before the world's objects are freed. */
-	Teardown
+	Teardown,
+	/** Once, when the begin-play pass has reached every actor (those it spawned included). */
+	BeganPlay
 };
 
 UCLASS(NotPlaceable, Transient)
@@ -147,6 +153,8 @@ public:
 	FOnWorldActorEvent OnActorSpawned;
 	/** Raised for every destroyed actor, after its end play and destroyed notifications. */
 	FOnWorldActorEvent OnActorDestroyed;
+	/** Raised by game code for what the run's timeline shows (a grab, a throw, a punch); nothing else listens. */
+	FOnWorldGameplayEvent OnGameplayEvent;
 
 	/** The actor list in world order, with null slots for actors destroyed this frame. */
 	const TArray<AActor*>& GetActorList() const;
@@ -170,11 +178,11 @@ public:
 	int32 AddPhaseHook(EWorldPhase Phase, TFunction<void(float DeltaSeconds)> Hook);
 	void RemovePhaseHook(int32 Handle);
 
-	// Time
+	// Time: the clocks add up frame deltas in double, so long runs keep their time; the getters read them as float
 	/** Dilated game time since the world began. */
-	float GetTimeSeconds() const { return TimeSeconds; }
+	float GetTimeSeconds() const { return static_cast<float>(TimeSeconds); }
 	/** Undilated time since the world began. */
-	float GetRealTimeSeconds() const { return RealTimeSeconds; }
+	float GetRealTimeSeconds() const { return static_cast<float>(RealTimeSeconds); }
 	/** The world delta of the current frame (dilated). */
 	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
 	/** Frames begun so far. */
@@ -241,6 +249,8 @@ public:
 	bool OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
 	/** The world's collision and physics scene; null only during teardown. */
 	FPhysScene* GetPhysicsScene() const { return PhysicsScene; }
+	/** Which primitives of the world overlap; null only during teardown. */
+	FOverlapTracker* GetOverlapTracker() const { return OverlapTracker; }
 
 	// Sound and effects
 	/** The world's audio: the playing components, checked on real time at the end of every frame, and the record of
@@ -293,11 +303,12 @@ private:
 	FAudioDevice* AudioDevice = nullptr;
 	FParticleRecorder* ParticleRecorder = nullptr;
 	UNavigationSystem* NavigationSystem = nullptr;
+	FOverlapTracker* OverlapTracker = nullptr;
 	AWorldSettings* WorldSettings = nullptr;
 	TArray<FPhaseHook> PhaseHooks;
 	int32 NextPhaseHookHandle = 1;
-	float TimeSeconds = 0.f;
-	float RealTimeSeconds = 0.f;
+	double TimeSeconds = 0.0;
+	double RealTimeSeconds = 0.0;
 	float DeltaTimeSeconds = 0.f;
 	int32 FrameNumber = 0;
 	bool bBegunPlay = false;

@@ -1,10 +1,11 @@
 #pragma once
 
-// FPhysScene: the world's collision and physics scene, an adapter over Bullet that keeps Bullet out of every header.
-// Centimetres, kilograms and degrees outside; metres and radians inside. Every registered primitive with collision
-// is a body here (static, kinematic or dynamic); queries, overlap tests and sweeps read the current poses. The step
-// runs once per frame in fixed substeps on one thread, and a scene built and driven the same way gives the same
-// state bit for bit.
+// FPhysScene: the world's collision and physics scene, an adapter over Bullet that keeps Bullet out of every header
+// (the implementation lives in PhysicsEngine/Bullet/). Centimetres, kilograms and degrees outside; metres and radians
+// inside. Every registered primitive with collision is a body here (static, kinematic or dynamic); queries, overlap
+// tests and sweeps read the current poses. The step runs once per frame in fixed substeps on one thread, and a scene
+// built and driven the same way gives the same state bit for bit. Which primitives overlap is the world's overlap
+// tracker's to keep; the scene only answers what intersects.
 
 #include "CollisionQueryParams.h"
 #include "CoreMinimal.h"
@@ -20,7 +21,6 @@ class UPhysicsHandleComponent;
 class UPrimitiveComponent;
 class UWorld;
 struct FOverlapInfo;
-struct FPhysicsBodyRecord;
 
 /** How a query answers each primitive it meets. */
 struct ENGINE_API FPhysQueryFilter
@@ -77,6 +77,7 @@ struct ENGINE_API FPhysJointSettings
 
 /** A joint as the scene keeps it: the two primitives (null: the world) and the joint frame in each body's space. */
 struct FPhysJointHandle;
+class FPhysSceneImpl;
 
 class ENGINE_API FPhysScene
 {
@@ -85,8 +86,6 @@ public:
 	~FPhysScene();
 	FPhysScene(const FPhysScene&) = delete;
 	FPhysScene& operator=(const FPhysScene&) = delete;
-
-	UWorld* GetOwningWorld() const { return World; }
 
 	// Bodies
 	/** Builds the primitive's bodies from its geometry and settings (none without collision or geometry). */
@@ -101,8 +100,6 @@ public:
 	void OnPrimitiveCollisionChanged(UPrimitiveComponent* Component);
 	/** True when the primitive has a dynamic body. */
 	bool IsSimulating(const UPrimitiveComponent* Component) const;
-	/** Number of primitives with bodies. */
-	int32 GetNumPrimitives() const;
 
 	// Body state († only affects dynamic bodies); BodyIndex -1 means every body of the primitive
 	void SetLinearVelocity(UPrimitiveComponent* Component, int32 BodyIndex, const FVector& Velocity, bool bAddToCurrent);
@@ -114,6 +111,7 @@ public:
 	void AddImpulseAtLocation(UPrimitiveComponent* Component, int32 BodyIndex, const FVector& Impulse, const FVector& Location);
 	void AddForce(UPrimitiveComponent* Component, int32 BodyIndex, const FVector& Force, bool bAccelChange);
 	void AddForceAtLocation(UPrimitiveComponent* Component, int32 BodyIndex, const FVector& Force, const FVector& Location);
+	/** A torque (kg·cm²/s²), or with bAccelChange an angular acceleration (rad/s²), through the next step. */
 	void AddTorque(UPrimitiveComponent* Component, int32 BodyIndex, const FVector& Torque, bool bAccelChange);
 	/** Re-reads damping, mass, gravity and angular limit. */
 	void UpdateBodySettings(UPrimitiveComponent* Component);
@@ -130,31 +128,27 @@ public:
 	/** The world pose of one body, or false. */
 	bool GetBodyTransform(const UPrimitiveComponent* Component, int32 BodyIndex, FTransform& OutTransform) const;
 
-	// The step
-	/** One frame: min(delta, 1/30 s) in ceil(delta × substep rate) equal substeps, then write-back and events. */
-	void Tick(float DeltaSeconds);
-	/** Substeps per second of simulated time (120 unless configured). */
-	static void SetSubstepRate(float StepsPerSecond);
-	static float GetSubstepRate();
+	// The step (the physics settings give the substeps)
+	/** One frame: min(delta, MaxSubsteps / SubstepRate) in ceil(delta × SubstepRate) equal substeps, then the moved
+	 *  bodies' components take their poses; the world holds their overlap updates until all have moved. */
+	void Simulate(float DeltaSeconds);
+	/** Raises the hits of the last step's contacts on the primitives that want them, in registration order. */
+	void DispatchHitEvents();
 
-	// Overlap bookkeeping
-	/** Holds overlap updates until the matching EndDeferOverlaps, so a move updates them once at its end. */
-	void BeginDeferOverlaps();
-	void EndDeferOverlaps();
-	/** Updates the primitive's overlaps now, or when the deferral ends. */
-	void RequestOverlapUpdate(UPrimitiveComponent* Component);
-	/** The primitives the component's shapes intersect whose pair response is Overlap and that track overlaps. */
-	void FindComponentOverlaps(const UPrimitiveComponent* Component, TArray<FOverlapInfo>& OutOverlaps) const;
-
-	// Queries
+	// Queries: the scene answers them and changes nothing
 	/** A line (zero-size shape) or shape sweep; multi gives the touches before the first block, then the block. */
 	bool Trace(const FVector& Start, const FVector& End, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysQueryFilter& Filter, bool bMulti, TArray<FHitResult>& OutHits) const;
 	/** The first block of a line or shape sweep; OutHit holds only the trace ends without one. */
 	bool TraceSingle(const FVector& Start, const FVector& End, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysQueryFilter& Filter, FHitResult& OutHit) const;
 	/** The primitives a shape at a pose intersects, blocking ones flagged; true when any blocks. */
 	bool Overlap(const FVector& Position, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysQueryFilter& Filter, TArray<FOverlapResult>& OutOverlaps) const;
-	/** Sweeps the component's own shapes by Delta: touches sorted by time, then the first block; the own actor is ignored. */
-	void SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits) const;
+	/** Sweeps the component's own shapes by Delta: touches sorted by time, then the first block; the own actor is ignored,
+	 *  and so are the touches of primitives in CurrentOverlaps, which the component overlaps already. */
+	void SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits, const TArray<FOverlapInfo>* CurrentOverlaps = nullptr) const;
+	/** The primitives the component's shapes intersect whose pair response is Overlap and that track overlaps. */
+	void FindComponentOverlaps(const UPrimitiveComponent* Component, TArray<FOverlapInfo>& OutOverlaps) const;
+	/** False when no primitive of the scene could make an Overlap pair with the component, wherever they are. */
+	bool CouldOverlapAnything(const UPrimitiveComponent* Component) const;
 	/** True when scaled geometry at a pose with a primitive's object type and responses meets blocking geometry. */
 	bool IsEncroaching(const FKAggregateGeom& ScaledGeom, const FTransform& Pose, ECollisionChannel ObjectType, const FCollisionResponseContainer& Responses, const AActor* IgnoreActor) const;
 
@@ -172,12 +166,5 @@ public:
 	uint64 HashState() const;
 
 private:
-	void ApplyHandle(UPhysicsHandleComponent* Handle, float SubstepTime, float RemainingTime);
-	void ClampAngularVelocities();
-	void GatherContacts();
-	void DispatchContactHits();
-
-	struct FImpl;
-	std::unique_ptr<FImpl> Impl;
-	UWorld* World = nullptr;
+	std::unique_ptr<FPhysSceneImpl> Impl;
 };

@@ -1,0 +1,3 @@
+#include "Animation/AnimNotifyHooks.h"
+
+TFunction<void(USkeletalMeshComponent* MeshComp, FName NotifyName)> FAnimNotifyHooks::ScriptNotify;
