@@ -17,6 +17,7 @@
 #include "Core/Characters/Mariachi.h"
 #include "Core/Placeables/Pickupables/PickupableObject.h"
 #include "Engine/StaticMesh.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Kismet/GameplayStatics.h"
 #include "Math/RandomSource.h"
 #include "Particles/ParticleSystem.h"
@@ -358,9 +359,10 @@ TEST_F(BasicEnemyDamageTest, ABodyKilledIntoARagdollIsWholeAgainInItsNextLife)
 	TickFor(1.0);
 	ASSERT_TRUE(Enemy->IsHidden());
 
+	SpawnFloor();
 	ASSERT_EQ(Take(), Enemy);
-	Enemy->SetActorLocation(FVector(300.f, 0.f, 100.f));
-	Tick();
+	Enemy->SetActorLocation(FVector(300.f, 0.f, 150.f));
+	Tick(45);
 	UCapsuleComponent* Capsule = Enemy->GetCapsuleComponent();
 	EXPECT_EQ(Capsule->GetCollisionProfileName(), FName(TEXT("Enemy")));
 	EXPECT_EQ(Capsule->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics);
@@ -380,9 +382,23 @@ TEST_F(BasicEnemyDamageTest, ABodyKilledIntoARagdollIsWholeAgainInItsNextLife)
 	EXPECT_EQ(Enemy->HatMesh->GetAttachSocketName(), Enemy->HatSocketName);
 	EXPECT_EQ(Enemy->NumHatHits, 0);
 
+	// It stands on the floor and walks.
+	UCharacterMovementComponent* Movement = Enemy->GetCharacterMovement();
+	EXPECT_TRUE(Movement->IsMovingOnGround());
+	const FVector Standing = Enemy->GetActorLocation();
+	for (int32 Frame = 0; Frame < 45; ++Frame)
+	{
+		Movement->HandleDirectMoveRequest(FVector(300.f, 0.f, 0.f), false);
+		Tick();
+	}
+	EXPECT_GT(Enemy->GetActorLocation().X, Standing.X + 50.f);
+	EXPECT_NEAR(Enemy->GetActorLocation().Z, Standing.Z, 0.5f);
+	EXPECT_TRUE(Movement->IsMovingOnGround());
+
 	// A bullet's line finds the capsule again, and the hit hurts.
+	const float Height = Enemy->GetActorLocation().Z;
 	FHitResult Hit;
-	ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(0.f, 0.f, 100.f), FVector(600.f, 0.f, 100.f), ProjectileChannel));
+	ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(150.f, 0.f, Height), FVector(1000.f, 0.f, Height), ProjectileChannel));
 	EXPECT_EQ(Hit.GetActor(), Enemy);
 	EXPECT_EQ(Hit.GetComponent(), Capsule);
 	EXPECT_FLOAT_EQ(Shoot(Enemy, 10.f), 10.f);
