@@ -26,6 +26,7 @@
 #include "Placeables/Throwables/ThrowableBait.h"
 #include "Placeables/Throwables/ThrowableStun.h"
 #include "TimerManager.h"
+#include "UObject/EventOverrides.h"
 #include "UObject/UObjectArray.h"
 
 #include "Cindermarrow/Characters/PlayerTest.h"
@@ -345,6 +346,46 @@ TEST_F(BasicEnemyDamageTest, ARagdollLiesForItsTimeIgnoringShotsThenGoesBackToIt
 	Tick();
 	EXPECT_TRUE(Enemy->IsHidden());
 	EXPECT_EQ(Take(), Enemy) << "not lost to its pool";
+}
+
+TEST_F(BasicEnemyDamageTest, ContentsRemovalReplacesTheNativeOneForEveryCaller)
+{
+	AEnemyTestEnemy* Enemy = PoolAndTake();
+	UParticleSystem* Death = Effect(TEXT("Death"));
+	Enemy->DeathEffect = Death;
+	int32 Overrides = 0;
+	bool bCallParent = false;
+	FEventOverrides::Get().SetObjectOverride(Enemy, TEXT("OnEnemyDestroyed"),
+		[&](UObject*, UFunction*, void*, const std::function<void()>& CallNative) {
+			++Overrides;
+			if (bCallParent)
+			{
+				CallNative();
+			}
+		});
+
+	// Without the parent call the enemy stays where it died, also after a ragdoll's time.
+	Enemy->bMakeRagdollWhenDying = true;
+	Enemy->TimeAfterBeingDestroyed = 0.1f;
+	Enemy->HealthComponent->Health = 1.f;
+	Shoot(Enemy, 1.f);
+	TickFor(0.5);
+	EXPECT_EQ(Overrides, 1);
+	EXPECT_EQ(EffectsOf(Death), 0);
+	EXPECT_FALSE(Enemy->IsHidden());
+
+	// With it, the native removal runs after content's part.
+	APoolManager::ReturnToPool(Enemy);
+	ASSERT_EQ(Take(), Enemy);
+	bCallParent = true;
+	Enemy->bMakeRagdollWhenDying = false;
+	Enemy->HealthComponent->Health = 1.f;
+	Shoot(Enemy, 1.f);
+	EXPECT_EQ(Overrides, 2);
+	EXPECT_EQ(EffectsOf(Death), 1);
+	Tick();
+	EXPECT_TRUE(Enemy->IsHidden());
+	FEventOverrides::Get().ClearObjectOverrides(Enemy);
 }
 
 TEST_F(BasicEnemyDamageTest, ABodyKilledIntoARagdollIsWholeAgainInItsNextLife)
