@@ -348,6 +348,25 @@ TEST_F(BasicEnemyDamageTest, ARagdollLiesForItsTimeIgnoringShotsThenGoesBackToIt
 	EXPECT_EQ(Take(), Enemy) << "not lost to its pool";
 }
 
+TEST_F(BasicEnemyDamageTest, ARagdollThatFellOutOfTheLevelIsNotRemovedAgainInItsNextLife)
+{
+	AEnemyTestEnemy* Enemy = PoolAndTake();
+	UParticleSystem* Death = Effect(TEXT("Death"));
+	Enemy->DeathEffect = Death;
+	Enemy->bMakeRagdollWhenDying = true;
+	Enemy->TimeAfterBeingDestroyed = 1.f;
+	Enemy->HealthComponent->Health = 1.f;
+	Shoot(Enemy, 1.f);
+	Enemy->OnFellBelowKillZ();
+	ASSERT_TRUE(Enemy->IsHidden());
+
+	ASSERT_EQ(Take(), Enemy);
+	TickFor(1.5);
+	EXPECT_TRUE(Enemy->IsEnabled()) << "the last life's ragdoll time does not end this one";
+	EXPECT_FALSE(Enemy->IsHidden());
+	EXPECT_EQ(EffectsOf(Death), 0);
+}
+
 TEST_F(BasicEnemyDamageTest, ContentsRemovalReplacesTheNativeOneForEveryCaller)
 {
 	AEnemyTestEnemy* Enemy = PoolAndTake();
