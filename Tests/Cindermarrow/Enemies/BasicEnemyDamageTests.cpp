@@ -15,7 +15,9 @@
 #include "Core/Damage/PunchDamageType.h"
 #include "Core/Damage/StunDamageType.h"
 #include "Core/Characters/Mariachi.h"
+#include "Core/Components/ShootingComponent.h"
 #include "Core/Placeables/Pickupables/PickupableObject.h"
+#include "Core/Placeables/Weapons/Revolver.h"
 #include "Engine/StaticMesh.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Kismet/GameplayStatics.h"
@@ -31,6 +33,7 @@
 
 #include "Cindermarrow/Characters/PlayerTest.h"
 #include "EnemyTest.h"
+#include "WeaponTestTypes.h"
 
 namespace
 {
@@ -224,6 +227,35 @@ TEST_F(BasicEnemyDamageTest, TheHatTakesTheHitAndFliesOffWhateverTheType)
 	EXPECT_EQ(Enemy->HatMesh->GetCollisionProfileName(), FName(TEXT("Ragdoll")));
 	EXPECT_TRUE(Enemy->HatMesh->BodyInstance.bSimulatePhysics);
 	EXPECT_EQ(Enemy->HatMesh->GetAttachParent(), nullptr) << "a simulating hat leaves the head";
+}
+
+TEST_F(BasicEnemyDamageTest, TheSecondBulletOnAHatEarnsItsRevolverTheBonus)
+{
+	AEnemyTestEnemy* Enemy = PoolAndTake();
+	ARevolver* Revolver = Spawn<ARevolver>(FVector(0.f, 500.f, 100.f));
+	AWeaponTestBullet* Bullet = Spawn<AWeaponTestBullet>(FVector(0.f, 400.f, 100.f));
+	Bullet->OwnerRevolver = Revolver;
+	UShootingComponent* Muzzle = Revolver->ShootingComponent;
+	ASSERT_NE(Muzzle, nullptr);
+	Muzzle->bIsAutomatic = false;
+
+	HitOn(Enemy, Enemy->HatMesh, 10.f, UBulletDamageType::StaticClass(), Bullet);
+	EXPECT_FALSE(Muzzle->bIsAutomatic) << "the first hit only knocks the hat off";
+	HitOn(Enemy, Enemy->HatMesh, 10.f, UBulletDamageType::StaticClass(), Bullet);
+	EXPECT_TRUE(Muzzle->bIsAutomatic);
+	EXPECT_EQ(Muzzle->ShotsLeft, Revolver->BonusNumberOfShots);
+	Muzzle->bIsAutomatic = false;
+	HitOn(Enemy, Enemy->HatMesh, 10.f, UBulletDamageType::StaticClass(), Bullet);
+	EXPECT_FALSE(Muzzle->bIsAutomatic) << "a third hit gives nothing";
+
+	// A bullet nobody's revolver fired, second on the next life's hat, gives nothing either.
+	APoolManager::ReturnToPool(Enemy);
+	ASSERT_EQ(Take(), Enemy);
+	Bullet->OwnerRevolver = nullptr;
+	HitOn(Enemy, Enemy->HatMesh, 10.f, UBulletDamageType::StaticClass(), Bullet);
+	HitOn(Enemy, Enemy->HatMesh, 10.f, UBulletDamageType::StaticClass(), Bullet);
+	EXPECT_EQ(Enemy->NumHatHits, 2);
+	EXPECT_FALSE(Muzzle->bIsAutomatic);
 }
 
 TEST_F(BasicEnemyDamageTest, OnlyABulletOnTheHeadHitsHarder)

@@ -19,6 +19,8 @@
 #include "Core/GameFramework/GameTimers.h"
 #include "Core/GameFramework/ParticleManager.h"
 #include "Core/Placeables/Pickupables/PickupableObject.h"
+#include "Core/Placeables/Weapons/Bullets/Bullet.h"
+#include "Core/Placeables/Weapons/Revolver.h"
 #include "Core/Pool/PoolManager.h"
 #include "CindermarrowGameModeBase.h"
 #include "Engine/DamageEvents.h"
@@ -491,6 +493,12 @@ float ABasicEnemy::TakeDamage(float DamageAmount, const FDamageEvent& DamageEven
 	{
 		KnockHatOff(Direction * RagdollImpulse, Hit);
 		++NumHatHits;
+		// The second hit on the same hat, usually at it flying or fallen, earns the revolver that fired it its bonus.
+		const ABullet* Bullet = Cast<ABullet>(DamageCauser);
+		if (NumHatHits == 2 && Bullet && Bullet->OwnerRevolver)
+		{
+			Bullet->OwnerRevolver->ActivateAutomaticBonus();
+		}
 		return 0.f;
 	}
 	if (Damage <= 0.f)
