@@ -12,4 +12,9 @@ UCLASS()
 class CINDERMARROW_API AThrowableBait : public AThrowableObject
 {
 	GENERATED_BODY()
+
+public:
+	/** Seconds the exploded bait stays in the world; also how long an enemy it lured stays lured. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	float BaitTime = 3.f;
 };

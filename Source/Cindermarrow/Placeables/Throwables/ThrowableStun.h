@@ -8,4 +8,9 @@ UCLASS()
 class CINDERMARROW_API AThrowableStun : public AThrowableObject
 {
 	GENERATED_BODY()
+
+public:
+	/** Seconds an enemy stunned by this charge stays stunned. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	float StunTime = 3.f;
 };
