@@ -9,10 +9,12 @@
 #include "Core/AI/Services/BTService_UpdateMariachiData.h"
 #include "Core/AI/Services/BTService_UpdateMexicanData.h"
 #include "Core/AI/Services/BTService_UpdateRollingSkullData.h"
+#include "Core/AI/Services/EnemyServiceSupport.h"
 #include "Core/Characters/Bandit.h"
 #include "Core/Characters/Mariachi.h"
 #include "Core/Characters/Mexican.h"
 #include "Core/Characters/RollingSkull.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "UObject/ReflectionCall.h"
 
 #include "Cindermarrow/Enemies/EnemyTest.h"
@@ -44,7 +46,7 @@ namespace
 		}
 
 		/** Pools one enemy of kind T running a tree with the service, takes it out and, one frame later, places it
-		 *  Offset from its target; Configure runs on the idle enemy first. */
+		 *  Offset from its target, standing still; Configure runs on the idle enemy first. */
 		template <typename T, typename FConfigure>
 		T* TakeWithService(UClass* ServiceClass, const FVector& Offset, FConfigure&& Configure)
 		{
@@ -59,6 +61,7 @@ namespace
 			Tick(); // the player's pawn takes its place, and with it the target
 			if (Enemy && Enemy->TrackingReference)
 			{
+				Enemy->GetCharacterMovement()->SetComponentTickEnabled(false); // it stands where it is put
 				Enemy->SetActorLocation(Enemy->TrackingReference->GetActorLocation() + Offset);
 			}
 			return Enemy;
@@ -274,13 +277,15 @@ TEST_F(EnemyServiceTest, TheBanditStopsOnlyWhenInRangeAndSeeingThePlayerButMaySh
 		ResetWorld();
 		ABandit* Bandit = TakeWithService<ABandit>(UBTService_UpdateBanditData::StaticClass(), FVector(600.f, 0.f, 0.f), [](ABandit&) {});
 		ASSERT_NE(Bandit, nullptr);
-		const USceneComponent* Muzzle = Cast<USceneComponent>(GetPropertyValue<UObject*>(Bandit, TEXT("ShootingComponent")));
+		const USceneComponent* Muzzle = EnemyServiceSupport::ReadKindComponent(*Bandit, TEXT("ShootingComponent"));
 		ASSERT_NE(Muzzle, nullptr);
 		const float Distance = FVector::Dist(Muzzle->GetComponentLocation(), Bandit->TrackingReference->GetActorLocation());
 		SetPropertyValue<float>(Bandit, TEXT("MaxShootRange"), Distance + Case.RangeBeyondDistance);
 		if (Case.bWall)
 		{
-			ACollisionBoxActor* Wall = Spawn<ACollisionBoxActor>((Muzzle->GetComponentLocation() + Bandit->TrackingReference->GetActorLocation()) * 0.5f);
+			// Near the bandit: the pawn's own shapes reach out in front of it.
+			const FVector WallLocation = FMath::Lerp(Muzzle->GetComponentLocation(), Bandit->TrackingReference->GetActorLocation(), 0.2f);
+			ACollisionBoxActor* Wall = Spawn<ACollisionBoxActor>(WallLocation);
 			Wall->Box->SetBoxExtent(FVector(10.f, 300.f, 300.f));
 			Wall->Box->SetCollisionProfileName(TEXT("BlockAll"));
 		}
