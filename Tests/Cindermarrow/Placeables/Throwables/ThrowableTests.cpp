@@ -13,7 +13,9 @@
 #include "CharacterTestTypes.h"
 #include "Components/SceneComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "ContentModule.h"
 #include "Core/Characters/MotionControllerPawn.h"
+#include "Core/Damage/BaitDamageType.h"
 #include "Core/Damage/BulletDamageType.h"
 #include "Core/Damage/ExplosionDamageType.h"
 #include "Core/Damage/HealthComponent.h"
@@ -409,4 +411,32 @@ TEST_F(BaitBiteTest, ABaitPlacedWithItsOwnNumberOfBitesStartsWithThem)
 	Bait->OnEatenMordelo.AddDynamic(Eaten, &UDamageTestListener::RecordEvent);
 	Bait->OnShoot();
 	EXPECT_EQ(Eaten->EventCount, 1) << "eaten at its second bite";
+}
+
+TEST(ThrowableContentTest, TheProjectsThrowablesLoadWithTheirExplosionTypes)
+{
+	FString Error;
+	ASSERT_TRUE(FContentModule::Startup(FString(CM_PROJECT_DIR), Error)) << *Error;
+	const struct
+	{
+		const char* Path;
+		UClass* Parent;
+		UClass* ExplosionType;
+	} Cases[] = {
+		{ "/Game/Blueprints/BP_Explosive", AThrowableObject::StaticClass(), UExplosionDamageType::StaticClass() },
+		{ "/Game/Blueprints/BP_Grenade", AThrowableGrenade::StaticClass(), UExplosionDamageType::StaticClass() },
+		{ "/Game/Blueprints/BP_StunCharge", AThrowableStun::StaticClass(), UStunDamageType::StaticClass() },
+		{ "/Game/Blueprints/BP_Bait", AThrowableBait::StaticClass(), UBaitDamageType::StaticClass() },
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Path);
+		UClass* Class = StaticLoadClass(AThrowableObject::StaticClass(), nullptr, Case.Path, &Error);
+		ASSERT_NE(Class, nullptr) << *Error;
+		EXPECT_EQ(Class->GetSuperClass(), Case.Parent);
+		const AThrowableObject* Defaults = Cast<AThrowableObject>(Class->GetDefaultObject());
+		ASSERT_NE(Defaults, nullptr);
+		EXPECT_EQ(Defaults->ThrowableDamageType.Get(), Case.ExplosionType);
+		EXPECT_NE(Defaults->MeshComponent->GetStaticMesh(), nullptr) << "a body to throw";
+	}
 }
