@@ -64,8 +64,7 @@ void AThrowableBait::OnShoot()
 	Player->UpdateDebugTexts();
 
 	// Felt on the controller of the hand that holds the bait.
-	APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0);
-	if (EatHapticFeedbackEffect && Controller)
+	if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
 	{
 		Controller->PlayHapticEffect(EatHapticFeedbackEffect, UserMotionController->Hand, 1.f, false);
 	}

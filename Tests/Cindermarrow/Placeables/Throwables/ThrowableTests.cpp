@@ -26,6 +26,8 @@
 #include "Engine/DamageEvents.h"
 #include "Engine/HitResult.h"
 #include "GameFramework/DamageType.h"
+#include "GameFramework/PlayerController.h"
+#include "Haptics/HapticFeedbackEffect_Base.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundBase.h"
 #include "UObject/Package.h"
@@ -351,6 +353,7 @@ TEST_F(BaitBiteTest, EachBiteHealsAThirdUpToFullAndTheLastConsumesTheBaitOnce)
 	ASSERT_NE(Bait, nullptr);
 	UDamageTestListener* Eaten = NewObject<UDamageTestListener>(GetTransientPackage());
 	Bait->OnEatenMordelo.AddDynamic(Eaten, &UDamageTestListener::RecordEvent);
+	Bait->EatHapticFeedbackEffect = NewObject<UHapticFeedbackEffect_Base>(GetTransientPackage());
 	UHealthComponent* Health = Pawn->HealthComponent;
 	Health->MaxHealth = 100.f;
 	Health->Health = 50.f;
@@ -363,6 +366,10 @@ TEST_F(BaitBiteTest, EachBiteHealsAThirdUpToFullAndTheLastConsumesTheBaitOnce)
 		EXPECT_NEAR(Health->Health, Expected[Bite], 1e-3f);
 	}
 	EXPECT_EQ(Eaten->EventCount, 1);
+	const TArray<FHapticFeedbackCall>& Felt = UGameplayStatics::GetPlayerController(Level.World(), 0)->GetHapticCalls();
+	ASSERT_EQ(Felt.Num(), 3);
+	EXPECT_EQ(Felt[0].Effect, Bait->EatHapticFeedbackEffect);
+	EXPECT_EQ(Felt[0].Hand, EControllerHand::Right) << "on the holding hand";
 	EXPECT_FALSE(Bait->IsEnabled()) << "consumed and back in its pool";
 	EXPECT_EQ(Hand->AttachedObject, nullptr);
 	EXPECT_FALSE(Bait->OnEatenMordelo.IsBound()) << "its bindings are dropped";
