@@ -36,11 +36,29 @@ expect("level Demo playing" in out, "the timeline announces the level")
 expect("BP_PoolManager_C_0 (/Game/Blueprints/BP_PoolManager.BP_PoolManager_C)" in out, "the timeline lists the services")
 expect("BulletShell_3 (/Script/Cindermarrow.BulletShell) hidden" in out, "the timeline shows the filled pools")
 expect("summary: 90 frames at 90 fps" in out, f"the summary counts the frames: {out[-400:]}")
+expect("sound S_Music plays on Music" in out and "sound S_Wind plays on Wind" in out and "effect P_TorchFlame starts on Torch_Gate" in out,
+       f"the timeline shows the level's music, ambience and effect: {out[-800:]}")
+expect("sounds: 2 started, 0 ended; effects: 1 started, 0 finished" in out, f"the summary counts sounds and effects: {out[-300:]}")
 expect(out.startswith("run: map /Game/Maps/Demo, input /Game/Input/Demo, 90 frames at 90 fps, seed 1\n"), f"the header names the session: {out[:200]}")
 expect("input: /Game/Input/Demo, 10.000 s: headset DT_OculusRift, connected, eyes at 160 cm" in out,
        f"the timeline shows the headset and the session at start: {out[:400]}")
 first = hash_of(out)
 expect(first is not None and len(first) == 16, f"a 16-digit hash is printed, got {first}")
+
+# The demo's player reaches for the crate on the pedestal, grabs it, lets it fly, punches the barrel, and the crate comes to rest on
+# the floor well ahead of the pedestal.
+with tempfile.TemporaryDirectory() as scratch:
+    dump = os.path.join(scratch, "demo.json")
+    code, out, err = run("--project", REPO, "--seconds", "5", "--dump", dump)
+    expect(code == 0, f"5 s of the demo exited {code}: {err}")
+    for line in ("right hand selects Crate_Pedestal", "right hand grabs Crate_Pedestal", "right hand releases Crate_Pedestal at (0, 300, 153) cm/s",
+                 "left hand punches Barrel for 10"):
+        expect(line in out, f"the timeline shows '{line}': {out[-800:]}")
+    expect(out.index("right hand grabs Crate_Pedestal") < out.index("right hand releases Crate_Pedestal") < out.index("left hand punches Barrel"),
+           "grab, release and punch come in the session's order")
+    with open(dump, encoding="utf-8") as handle:
+        crate = next(actor for actor in json.load(handle)["Actors"] if actor["Name"] == "Crate_Pedestal")
+    expect(crate["Location"][1] > 200 and abs(crate["Location"][2]) < 1, f"the crate rests on the floor ahead: {crate['Location']}")
 
 # The slowest frame rate the program takes still plays every frame in full: its step is within the engine's largest.
 code, out, err = run("--project", REPO, "--fps", "3", "--seconds", "1")

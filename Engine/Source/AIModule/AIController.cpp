@@ -1,19 +1,28 @@
 #include "AIController.h"
 
+#include "AI/Navigation/NavigationSystem.h"
 #include "BehaviorTree/BehaviorTree.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/BlackboardData.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PawnMovementComponent.h"
+#include "Navigation/PathFollowingComponent.h"
 #include "Logging/LogMacros.h"
 #include "UObject/UObjectGlobals.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogAIController, Log, All);
 
+namespace
+{
+	/** How far along its direction the focus of a non-strafing move lies ahead of the next corner. */
+	constexpr float MoveFocusDistance = 10000.f;
+}
+
 AAIController::AAIController()
 {
 	FocusInformation.Priorities.SetNum(EAIFocusPriority::LastFocusPriority + 1);
+	PathFollowingComponent = CreateDefaultSubobject<UPathFollowingComponent>(TEXT("PathFollowingComponent"));
 }
 
 // Logic
@@ -71,6 +80,108 @@ bool AAIController::UseBlackboard(UBlackboardData* BlackboardAsset, UBlackboardC
 		return false;
 	}
 	return true;
+}
+
+// Moves
+
+EPathFollowingRequestResult::Type AAIController::MoveToActor(AActor* Goal, float AcceptanceRadius, bool bStopOnOverlap, bool bUsePathfinding, bool bCanStrafe, TSubclassOf<UNavigationQueryFilter> FilterClass, bool bAllowPartialPath)
+{
+	FAIMoveRequest MoveRequest(Goal);
+	MoveRequest.SetAcceptanceRadius(AcceptanceRadius).SetUsePathfinding(bUsePathfinding).SetCanStrafe(bCanStrafe).SetAllowPartialPath(bAllowPartialPath)
+		.SetReachTestIncludesGoalRadius(bStopOnOverlap);
+	return MoveTo(MoveRequest).Code;
+}
+
+EPathFollowingRequestResult::Type AAIController::MoveToLocation(const FVector& Dest, float AcceptanceRadius, bool bStopOnOverlap, bool bUsePathfinding, bool bProjectDestinationToNavigation, bool bCanStrafe, TSubclassOf<UNavigationQueryFilter> FilterClass, bool bAllowPartialPath)
+{
+	FAIMoveRequest MoveRequest(Dest);
+	MoveRequest.SetAcceptanceRadius(AcceptanceRadius).SetUsePathfinding(bUsePathfinding).SetProjectGoalLocation(bProjectDestinationToNavigation)
+		.SetCanStrafe(bCanStrafe).SetAllowPartialPath(bAllowPartialPath).SetReachTestIncludesAgentRadius(bStopOnOverlap);
+	return MoveTo(MoveRequest).Code;
+}
+
+FPathFollowingRequestResult AAIController::MoveTo(const FAIMoveRequest& MoveRequest, FNavPathSharedPtr* OutPath)
+{
+	FPathFollowingRequestResult Result;
+	APawn* const MyPawn = GetPawn();
+	if (!MoveRequest.IsValid() || !MyPawn || !PathFollowingComponent || !PathFollowingComponent->GetMovementComponent())
+	{
+		UE_LOG(LogAIController, Warning, TEXT("%s: MoveTo needs a pawn with a movement component and a goal"), *GetName());
+		return Result;
+	}
+	FAIMoveRequest Request = MoveRequest;
+	Request.SetAcceptanceRadius(FMath::Max(0.f, MoveRequest.GetAcceptanceRadius()));
+	if (PathFollowingComponent->HasReached(Request))
+	{
+		// Already there: a move in progress ends, nothing starts.
+		PathFollowingComponent->AbortMove(*this);
+		Result.Code = EPathFollowingRequestResult::AlreadyAtGoal;
+		return Result;
+	}
+	UNavigationSystem* NavSys = UNavigationSystem::GetCurrent<UNavigationSystem>(GetWorld());
+	const FVector Start = PathFollowingComponent->GetMovementComponent()->GetActorFeetLocation();
+	FVector Goal = Request.GetGoalLocation();
+	FNavPathSharedPtr Path;
+	if (Request.IsUsingPathfinding())
+	{
+		if (!NavSys)
+		{
+			return Result;
+		}
+		if (!Request.IsMoveToActorRequest() && Request.IsProjectingGoal())
+		{
+			FNavLocation Projected;
+			if (!NavSys->ProjectPointToNavigation(Goal, Projected))
+			{
+				return Result;
+			}
+			Goal = Projected.Location;
+			Request.SetGoalLocation(Goal);
+		}
+		FPathFindingQuery Query(this, nullptr, Start, Goal);
+		Query.bAllowPartialPaths = Request.IsUsingPartialPath();
+		const FPathFindingResult Found = NavSys->FindPathSync(Query);
+		if (!Found.IsSuccessful() || !Found.Path || !Found.Path->IsValid())
+		{
+			return Result;
+		}
+		Path = Found.Path;
+	}
+	else
+	{
+		// Straight at the goal.
+		Path = MakeShareable(new FNavigationPath());
+		Path->PathPoints.Add(FNavPathPoint(Start));
+		Path->PathPoints.Add(FNavPathPoint(Goal));
+	}
+	Result.MoveId = PathFollowingComponent->RequestMove(Request, Path);
+	if (Result.MoveId.IsValid())
+	{
+		Result.Code = EPathFollowingRequestResult::RequestSuccessful;
+		if (OutPath)
+		{
+			*OutPath = Path;
+		}
+	}
+	return Result;
+}
+
+void AAIController::StopMovement()
+{
+	if (PathFollowingComponent)
+	{
+		PathFollowingComponent->AbortMove(*this);
+	}
+}
+
+EPathFollowingStatus::Type AAIController::GetMoveStatus() const
+{
+	return PathFollowingComponent ? PathFollowingComponent->GetStatus() : EPathFollowingStatus::Idle;
+}
+
+void AAIController::OnMoveCompleted(FAIRequestID RequestID, const FPathFollowingResult& Result)
+{
+	ClearFocus(EAIFocusPriority::Move);
 }
 
 // Focus
@@ -195,6 +306,17 @@ void AAIController::UpdateControlRotation(float DeltaTime, bool bUpdatePawn)
 void AAIController::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
+	// A move that may not strafe looks along its path.
+	if (PathFollowingComponent && PathFollowingComponent->GetStatus() == EPathFollowingStatus::Moving && !PathFollowingComponent->CanStrafe() && GetPawn())
+	{
+		const FVector From = GetPawn()->GetActorLocation();
+		const FVector Corner = PathFollowingComponent->GetCurrentTargetLocation();
+		const FVector Direction = FVector(Corner.X - From.X, Corner.Y - From.Y, 0.f).GetSafeNormal();
+		if (!Direction.IsZero())
+		{
+			SetFocalPoint(FVector(Corner.X, Corner.Y, From.Z) + Direction * MoveFocusDistance, EAIFocusPriority::Move);
+		}
+	}
 	UpdateControlRotation(DeltaSeconds, true);
 }
 
@@ -206,13 +328,34 @@ void AAIController::UnPossess()
 	{
 		BrainComponent->Cleanup();
 	}
+	if (PathFollowingComponent)
+	{
+		PathFollowingComponent->AbortMove(*this);
+	}
 }
 
 void AAIController::SetPawn(APawn* InPawn)
 {
 	RemoveBrainTickDependency(GetPawn());
+	if (PathFollowingComponent)
+	{
+		if (APawn* OldPawn = GetPawn(); OldPawn && OldPawn->GetMovementComponent())
+		{
+			OldPawn->GetMovementComponent()->PrimaryComponentTick.RemovePrerequisite(PathFollowingComponent, PathFollowingComponent->PrimaryComponentTick);
+		}
+	}
 	Super::SetPawn(InPawn);
 	AddBrainTickDependency(GetPawn());
+	if (PathFollowingComponent)
+	{
+		// The movement takes the path's request in the same frame.
+		UPawnMovementComponent* Movement = GetPawn() ? GetPawn()->GetMovementComponent() : nullptr;
+		PathFollowingComponent->SetMovementComponent(Movement);
+		if (Movement)
+		{
+			Movement->PrimaryComponentTick.AddPrerequisite(PathFollowingComponent, PathFollowingComponent->PrimaryComponentTick);
+		}
+	}
 }
 
 void AAIController::AddBrainTickDependency(APawn* InPawn)

@@ -3,11 +3,15 @@
 // AAIController: a controller run by a behaviour tree. RunBehaviorTree sets up its blackboard from the tree's asset
 // and starts the tree on a behaviour-tree component that ticks with the controller (and before the pawn). Each tick
 // the control rotation turns toward the focal point when one is set, else follows the pawn, and the pawn faces it.
-// Letting the pawn go stops the logic (bStopAILogicOnUnposses); destroying the controller destroys its tree and
-// blackboard with it.
+// Letting the pawn go stops the logic (bStopAILogicOnUnposses) and ends a move; destroying the controller destroys
+// its tree and blackboard with it. Moves (MoveTo, MoveToActor, MoveToLocation) find a path on the world's navigation
+// and hand it to the path-following component, which walks the pawn along it; a move that may not strafe keeps the
+// controller looking along the path.
 
 #include "AITypes.h"
+#include "AI/Navigation/NavigationTypes.h"
 #include "GameFramework/Controller.h"
+#include "Navigation/PathFollowingComponent.h"
 #include "UObject/WeakObjectPtr.h"
 #include "AIController.generated.h"
 
@@ -15,6 +19,7 @@ class UBehaviorTree;
 class UBlackboardComponent;
 class UBlackboardData;
 class UBrainComponent;
+class UNavigationQueryFilter;
 
 /** The focus an AI controller keeps in each priority slot: an actor, else a point. */
 struct AIMODULE_API FFocusKnowledge
@@ -59,6 +64,23 @@ public:
 	UBlackboardComponent* GetBlackboardComponent() { return Blackboard; }
 	const UBlackboardComponent* GetBlackboardComponent() const { return Blackboard; }
 
+	// Moves
+	/** Moves the pawn to the actor, following it when it moves. AlreadyAtGoal when it is within reach (the
+	 *  acceptance radius, plus both radii), Failed without a pawn, a goal or a path. A negative radius is 0. */
+	EPathFollowingRequestResult::Type MoveToActor(AActor* Goal, float AcceptanceRadius = -1.f, bool bStopOnOverlap = true, bool bUsePathfinding = true, bool bCanStrafe = true, TSubclassOf<UNavigationQueryFilter> FilterClass = nullptr, bool bAllowPartialPath = true);
+	/** Moves the pawn to the point (first projected onto the navigation when asked). */
+	EPathFollowingRequestResult::Type MoveToLocation(const FVector& Dest, float AcceptanceRadius = -1.f, bool bStopOnOverlap = true, bool bUsePathfinding = true, bool bProjectDestinationToNavigation = false, bool bCanStrafe = true, TSubclassOf<UNavigationQueryFilter> FilterClass = nullptr, bool bAllowPartialPath = true);
+	/** Finds a path for the request and starts following it; the result names the move it started. */
+	virtual FPathFollowingRequestResult MoveTo(const FAIMoveRequest& MoveRequest, FNavPathSharedPtr* OutPath = nullptr);
+	/** Ends the current move as Aborted. */
+	UFUNCTION(BlueprintCallable, Category = AI)
+	virtual void StopMovement();
+	/** What the path following does now. */
+	EPathFollowingStatus::Type GetMoveStatus() const;
+	UPathFollowingComponent* GetPathFollowingComponent() const { return PathFollowingComponent; }
+	/** A move ended: the path's focus is dropped. Called by the path following after it is idle again. */
+	virtual void OnMoveCompleted(FAIRequestID RequestID, const FPathFollowingResult& Result);
+
 	// Focus
 	/** Looks at an actor (null clears the slot's actor). */
 	UFUNCTION(BlueprintCallable, Category = AI)
@@ -91,6 +113,10 @@ public:
 protected:
 	/** Moves the tick order of the tree component with the pawn: it ticks before the pawn and its movement. */
 	void SetPawn(APawn* InPawn) override;
+
+	/** Walks the pawn along the paths of its moves. */
+	UPROPERTY(VisibleDefaultsOnly, Category = AI)
+	UPathFollowingComponent* PathFollowingComponent = nullptr;
 
 	/** The blackboard the tree works on. */
 	UPROPERTY(Transient)

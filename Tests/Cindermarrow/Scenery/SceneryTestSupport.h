@@ -9,6 +9,7 @@
 #include "EngineUtils.h"
 #include "Sound/SoundWave.h"
 #include "Support/BareWorld.h"
+#include "Support/PlayingSounds.h"
 #include "UObject/UObjectGlobals.h"
 
 class FSceneryTest : public FBareWorldTest
@@ -22,18 +23,7 @@ protected:
 	}
 
 	/** Audio actors of the world playing the sound, in actor order. */
-	TArray<AAudioActor*> Playing(const USoundBase* Sound) const
-	{
-		TArray<AAudioActor*> Result;
-		for (TActorIterator<AAudioActor> It(World); It; ++It)
-		{
-			if (It->AudioComponent && It->AudioComponent->Sound == Sound && It->AudioComponent->IsPlaying())
-			{
-				Result.Add(*It);
-			}
-		}
-		return Result;
-	}
+	TArray<AAudioActor*> Playing(const USoundBase* Sound) const { return AudioActorsPlaying(World, Sound); }
 
 	/** The component the only audio actor playing the sound hangs from; null when none or several play it. */
 	USceneComponent* PlayedAt(const USoundBase* Sound) const

@@ -138,3 +138,12 @@ TEST_F(SceneComponentTest, DetachKeepsTheWorldTransform)
 	Actor->SetActorLocation(FVector::ZeroVector);
 	EXPECT_TRUE(Near(Child->GetComponentLocation(), FVector(10.f, 0.f, 100.f)));
 }
+
+TEST_F(SceneComponentTest, AWorldRotationQuaternionTurnsTheActorAfterItsOwnRotation)
+{
+	ARecordingActor* Actor = Spawn<ARecordingActor>(FVector::ZeroVector, FRotator(0.f, 90.f, 0.f));
+	// A turn about the world X axis applied after the yaw tips the forward axis (now +Y) out of the horizontal plane;
+	// applied before the yaw it would leave it at +Y.
+	Actor->AddActorWorldRotation(FQuat(FVector(1.f, 0.f, 0.f), FMath::DegreesToRadians(-90.f)));
+	EXPECT_TRUE(Near(Actor->GetActorForwardVector(), FVector(0.f, 0.f, -1.f))) << *Actor->GetActorForwardVector().ToString();
+}

@@ -2,6 +2,7 @@
 
 #include "Camera/CameraComponent.h"
 #include "Components/InputComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Engine/World.h"
 
 TArray<FString>& FFrameworkTestJournal::Get()
@@ -208,4 +209,13 @@ void AFrameworkTestCharacter::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
 	FFrameworkTestJournal::Record(this, TEXT("Tick"));
+}
+
+AFrameworkMeshlessCharacter::AFrameworkMeshlessCharacter(const FObjectInitializer& ObjectInitializer)
+	: ACharacter(ObjectInitializer)
+{
+	if (USkeletalMeshComponent* InheritedMesh = GetMesh())
+	{
+		InheritedMesh->K2_DestroyComponent(InheritedMesh);
+	}
 }

@@ -189,7 +189,7 @@ public:
 	AFrameworkTestTaggedGameMode();
 };
 
-/** Character movement that records its ticks. */
+/** Character movement that records its ticks, and counts its custom-mode steps. */
 UCLASS()
 class UFrameworkTestMovement : public UCharacterMovementComponent
 {
@@ -198,7 +198,16 @@ class UFrameworkTestMovement : public UCharacterMovementComponent
 public:
 	UFrameworkTestMovement() = default;
 
+	/** Custom-mode steps taken so far. */
+	int32 PhysCustomCalls = 0;
+	/** While set, path following may not end a move here. */
+	bool bRefuseStop = false;
+
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	bool CanStopPathFollowing() const override { return !bRefuseStop && Super::CanStopPathFollowing(); }
+
+protected:
+	void PhysCustom(float DeltaTime, int32 Iterations) override { ++PhysCustomCalls; }
 };
 
 /** A character with the test movement in place of the default and no mesh, as game characters replace them. */
@@ -211,4 +220,14 @@ public:
 	AFrameworkTestCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void Tick(float DeltaSeconds) override;
+};
+
+/** A character whose constructor destroys its inherited mesh, as characters without one do. */
+UCLASS()
+class AFrameworkMeshlessCharacter : public ACharacter
+{
+	GENERATED_BODY()
+
+public:
+	AFrameworkMeshlessCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };

@@ -12,20 +12,13 @@
 #include "GameFramework/GameModeBase.h"
 #include "CharacterTestTypes.generated.h"
 
-class USceneComponent;
-
-/** A hand with a root and a hand mesh below it; remembers which side it was when its construction ran. */
+/** A hand that remembers which side it was when its construction ran. */
 UCLASS()
 class ACharacterTestHand : public AUserMotionController
 {
 	GENERATED_BODY()
 
 public:
-	ACharacterTestHand();
-
-	UPROPERTY(VisibleAnywhere)
-	USceneComponent* Root = nullptr;
-
 	/** The hand's Hand when the construction hook ran; Special_9 before it did. */
 	EControllerHand HandAtConstruction = EControllerHand::Special_9;
 
@@ -62,6 +55,20 @@ UCLASS()
 class ACharacterTestPickup : public APickupableObject
 {
 	GENERATED_BODY()
+};
+
+/** A pickup that counts the trigger presses and releases of the hand holding it. */
+UCLASS()
+class ACharacterTestTrigger : public APickupableObject
+{
+	GENERATED_BODY()
+
+public:
+	int32 Shots = 0;
+	int32 StopShots = 0;
+
+	void OnShoot() override { ++Shots; }
+	void OnStopShoot() override { ++StopShots; }
 };
 
 /** A game mode whose login spawns no pawn, so that a test spawns and possesses its own. */

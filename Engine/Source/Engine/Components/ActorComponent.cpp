@@ -134,6 +134,9 @@ void UActorComponent::DestroyComponent(bool bPromoteChildren)
 	{
 		Owner->RemoveOwnedComponent(this);
 	}
+	// A destroyed default subobject is no longer one: a constructor that destroys an inherited component removes it
+	// from the class, so the actor never takes it back as its own and content cannot name it.
+	ClearFlags(RF_DefaultSubObject);
 	MarkPendingKill();
 }
 

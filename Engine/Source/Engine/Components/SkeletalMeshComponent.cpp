@@ -487,3 +487,10 @@ UMaterialInterface* USkeletalMeshComponent::GetMeshMaterial(int32 ElementIndex) 
 {
 	return SkeletalMesh ? SkeletalMesh->GetMaterial(ElementIndex) : nullptr;
 }
+
+// Physics
+
+void USkeletalMeshComponent::SetAllBodiesSimulatePhysics(bool bNewSimulate)
+{
+	SetSimulatePhysics(bNewSimulate);
+}

@@ -112,6 +112,15 @@ public:
 	UFUNCTION(BlueprintCallable)
 	void SetPosition(float InPos) { AnimPosition = InPos; }
 
+	// Physics
+	/** Switches simulation of every body of the physics asset at once (the ragdoll); the same as SetSimulatePhysics
+	 *  for the whole mesh here. */
+	UFUNCTION(BlueprintCallable)
+	void SetAllBodiesSimulatePhysics(bool bNewSimulate);
+	/** Whether the simulated bodies' pose replaces the animated one; stored (the simulated bones already lead). */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	bool bBlendPhysics = false;
+
 	// Collision and materials
 	/** The physics-asset bodies in the reference pose, or one box of the mesh's bounds without any; empty without a mesh. */
 	void GetBodyGeometry(FKAggregateGeom& OutGeom) const override;

@@ -50,6 +50,9 @@ struct ENGINE_API FActorSpawnParameters
 /** Tells about one actor of a world (spawned, destroyed). */
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnWorldActorEvent, AActor*);
 
+/** A line of what happened in play, in words, for the run's timeline. */
+DECLARE_MULTICAST_DELEGATE_OneParam(FOnWorldGameplayEvent, const FString&);
+
 /** Tells about one world (created). */
 DECLARE_MULTICAST_DELEGATE_OneParam(FWorldEvent, UWorld*);
 
@@ -150,6 +153,8 @@ public:
 	FOnWorldActorEvent OnActorSpawned;
 	/** Raised for every destroyed actor, after its end play and destroyed notifications. */
 	FOnWorldActorEvent OnActorDestroyed;
+	/** Raised by game code for what the run's timeline shows (a grab, a throw, a punch); nothing else listens. */
+	FOnWorldGameplayEvent OnGameplayEvent;
 
 	/** The actor list in world order, with null slots for actors destroyed this frame. */
 	const TArray<AActor*>& GetActorList() const;

@@ -77,3 +77,41 @@ void ACharacter::ResetJumpState()
 		JumpCurrentCount = 0;
 	}
 }
+
+void ACharacter::CheckJumpInput(float DeltaTime)
+{
+	if (!bPressedJump || !CharacterMovement)
+	{
+		return;
+	}
+	if (JumpKeyHoldTime <= 0.f)
+	{
+		// A new press: one jump of the allowed count.
+		if (CanJump() && CharacterMovement->DoJump())
+		{
+			++JumpCurrentCount;
+		}
+		else
+		{
+			bPressedJump = false;
+		}
+		return;
+	}
+	if (JumpKeyHoldTime < JumpMaxHoldTime && CharacterMovement->IsFalling())
+	{
+		CharacterMovement->Velocity.Z = FMath::Max(CharacterMovement->Velocity.Z, CharacterMovement->JumpZVelocity);
+	}
+}
+
+void ACharacter::ClearJumpInput(float DeltaTime)
+{
+	if (!bPressedJump)
+	{
+		return;
+	}
+	JumpKeyHoldTime += DeltaTime;
+	if (JumpKeyHoldTime >= JumpMaxHoldTime)
+	{
+		bPressedJump = false;
+	}
+}

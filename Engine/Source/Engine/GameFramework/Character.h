@@ -71,6 +71,13 @@ public:
 	/** Clears the jump count and hold time (on landing). */
 	virtual void ResetJumpState();
 
+	// Movement's side of jumping
+	/** At the start of a movement tick: a fresh jump request jumps when CanJump allows; while the jump is held
+	 *  within JumpMaxHoldTime it keeps the jump speed. */
+	void CheckJumpInput(float DeltaTime);
+	/** At the end of a movement tick: the request ends once held for JumpMaxHoldTime (at once for 0). */
+	void ClearJumpInput(float DeltaTime);
+
 private:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	UCapsuleComponent* CapsuleComponent = nullptr;

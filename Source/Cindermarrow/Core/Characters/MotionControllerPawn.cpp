@@ -6,6 +6,7 @@
 #include "Components/CapsuleComponent.h"
 #include "Components/ChildActorComponent.h"
 #include "Components/DecalComponent.h"
+#include "Components/InputComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
 #include "Components/TextRenderComponent.h"
@@ -511,4 +512,73 @@ void AMotionControllerPawn::UpdateRevolverGrabSize(ARevolver* Revolver, float Ta
 	const float Step = DeltaSeconds * SizeSpeed;
 	Radius = FMath::Abs(Goal - Radius) < Step ? Goal : Radius + (Goal > Radius ? Step : -Step);
 	GrabPoint->SetSphereRadius(Radius, true);
+}
+
+// Hand input
+
+void AMotionControllerPawn::BindPlayerInput(UInputComponent* PlayerInputComponent)
+{
+	if (!PlayerInputComponent)
+	{
+		return;
+	}
+	const struct
+	{
+		const TCHAR* Action;
+		void (AMotionControllerPawn::*Pressed)();
+		void (AMotionControllerPawn::*Released)();
+	} Actions[] = {
+		{ TEXT("GrabLeft"), &AMotionControllerPawn::GrabLeftPressed, &AMotionControllerPawn::GrabLeftReleased },
+		{ TEXT("GrabRight"), &AMotionControllerPawn::GrabRightPressed, &AMotionControllerPawn::GrabRightReleased },
+		{ TEXT("ThrowLeft"), &AMotionControllerPawn::ThrowLeftPressed, &AMotionControllerPawn::ThrowLeftReleased },
+		{ TEXT("ThrowRight"), &AMotionControllerPawn::ThrowRightPressed, &AMotionControllerPawn::ThrowRightReleased },
+		{ TEXT("ShootRight"), &AMotionControllerPawn::ShootRightPressed, &AMotionControllerPawn::ShootRightReleased },
+		{ TEXT("ShootLeft"), &AMotionControllerPawn::ShootLeftPressed, &AMotionControllerPawn::ShootLeftReleased },
+	};
+	for (const auto& Action : Actions)
+	{
+		PlayerInputComponent->BindAction(FName(Action.Action), IE_Pressed, this, Action.Pressed);
+		PlayerInputComponent->BindAction(FName(Action.Action), IE_Released, this, Action.Released);
+	}
+}
+
+namespace
+{
+	/** Runs a hand operation when that hand exists. */
+	void CallOnHand(AUserMotionController* Hand, void (AUserMotionController::*Operation)())
+	{
+		if (Hand)
+		{
+			(Hand->*Operation)();
+		}
+	}
+}
+
+void AMotionControllerPawn::GrabLeftPressed() { CallOnHand(LeftController, &AUserMotionController::GrabActor); }
+void AMotionControllerPawn::GrabLeftReleased() { CallOnHand(LeftController, &AUserMotionController::ReleaseActor); }
+void AMotionControllerPawn::GrabRightPressed() { CallOnHand(RightController, &AUserMotionController::GrabActor); }
+void AMotionControllerPawn::GrabRightReleased() { CallOnHand(RightController, &AUserMotionController::ReleaseActor); }
+void AMotionControllerPawn::ThrowLeftPressed() { CallOnHand(LeftController, &AUserMotionController::ThrowArc); }
+void AMotionControllerPawn::ThrowLeftReleased() { CallOnHand(LeftController, &AUserMotionController::ThrowActor); }
+void AMotionControllerPawn::ThrowRightPressed() { CallOnHand(RightController, &AUserMotionController::ThrowArc); }
+void AMotionControllerPawn::ThrowRightReleased() { CallOnHand(RightController, &AUserMotionController::ThrowActor); }
+void AMotionControllerPawn::ShootRightReleased() { CallOnHand(RightController, &AUserMotionController::EndTriggerShootOnActor); }
+void AMotionControllerPawn::ShootLeftReleased() { CallOnHand(LeftController, &AUserMotionController::EndTriggerShootOnActor); }
+
+void AMotionControllerPawn::ShootRightPressed()
+{
+	if (RightController)
+	{
+		RightController->StartTriggerShootOnActor();
+		ReceiveOnShootRight();
+	}
+}
+
+void AMotionControllerPawn::ShootLeftPressed()
+{
+	if (LeftController)
+	{
+		LeftController->StartTriggerShootOnActor();
+		ReceiveOnShootLeft();
+	}
 }

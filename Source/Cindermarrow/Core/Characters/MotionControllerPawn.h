@@ -16,6 +16,7 @@ class UChildActorComponent;
 class UDecalComponent;
 class UHapticFeedbackEffect_Base;
 class UHealthComponent;
+class UInputComponent;
 class UMaterialInstanceDynamic;
 class UMaterialInterface;
 class UParticleSystem;
@@ -316,7 +317,54 @@ public:
 	UFUNCTION()
 	void UpdateDebugTexts();
 
+	// Hand input
+	/** The left grab button: the left hand closes and grabs. */
+	UFUNCTION()
+	void GrabLeftPressed();
+	/** The left grab button let go: the left hand opens and drops what it holds. */
+	UFUNCTION()
+	void GrabLeftReleased();
+	/** The right grab button: the right hand closes and grabs. */
+	UFUNCTION()
+	void GrabRightPressed();
+	/** The right grab button let go: the right hand opens and drops what it holds. */
+	UFUNCTION()
+	void GrabRightReleased();
+	/** The left throw button: the left hand shows its throw arc while it holds something. */
+	UFUNCTION()
+	void ThrowLeftPressed();
+	/** The left throw button let go: the left hand throws. */
+	UFUNCTION()
+	void ThrowLeftReleased();
+	/** The right throw button: the right hand shows its throw arc while it holds something. */
+	UFUNCTION()
+	void ThrowRightPressed();
+	/** The right throw button let go: the right hand throws. */
+	UFUNCTION()
+	void ThrowRightReleased();
+	/** The right trigger: passed to the right hand, then ReceiveOnShootRight. */
+	UFUNCTION()
+	void ShootRightPressed();
+	/** The right trigger let go: passed to what the right hand holds. */
+	UFUNCTION()
+	void ShootRightReleased();
+	/** The left trigger: passed to the left hand, then ReceiveOnShootLeft. */
+	UFUNCTION()
+	void ShootLeftPressed();
+	/** The left trigger let go: passed to what the left hand holds. */
+	UFUNCTION()
+	void ShootLeftReleased();
+
+	/** Content hook after the left trigger press reached the hand. */
+	UFUNCTION(BlueprintImplementableEvent)
+	void ReceiveOnShootLeft();
+	/** Content hook after the right trigger press reached the hand. */
+	UFUNCTION(BlueprintImplementableEvent)
+	void ReceiveOnShootRight();
+
 	// Engine
+	/** Binds the hands' grab, throw and shoot actions, each pressed then released. */
+	void BindPlayerInput(UInputComponent* PlayerInputComponent) override;
 	/** Start-up: decal material, hands, teleport arc, holster revolvers, tracking origin, floor, reach, health
 	 *  text, tracking point, post-process material and the slow-motion child actor. */
 	void BeginPlay() override;

@@ -5,6 +5,7 @@
 #include "MotionControllerProjectilePath.generated.h"
 
 class AMotionControllerPawn;
+class AUserMotionController;
 
 /** Raised when the stick is released over a valid destination. */
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(ProjectilePathEvent);
@@ -55,6 +56,14 @@ public:
 	UPROPERTY(VisibleInstanceOnly, BlueprintReadOnly)
 	AMotionControllerPawn* MotionControllerPawn = nullptr;
 
+	/** The hand that drives the arc: a throw arc's owner. */
+	UPROPERTY(VisibleInstanceOnly, BlueprintReadOnly)
+	AUserMotionController* UserMotionController = nullptr;
+
+	/** Launch speed of the prediction, in world units per second; a throw arc gets the pawn's value. */
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly)
+	float LaunchVelocity = 900.f;
+
 	/** Raised when the stick is released over a valid destination; the pawn teleports on it. */
 	UPROPERTY()
 	::ProjectilePathEvent ProjectilePathEvent;
@@ -62,4 +71,7 @@ public:
 	/** Choose the facing by rolling the controller instead of the stick; the pawn sets it for one headset type. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	bool bUseControllerRollToRotate = false;
+
+	/** The driving hand's stick this frame: shows, updates or hides the arc; every tick. */
+	void HandleEvents(AUserMotionController* Controller, float UpAxis, float RightAxis);
 };

@@ -16,6 +16,21 @@
 #include <initializer_list>
 #include <utility>
 
+/** A pool manager in the world with a pool of the given size per class; filled when it begins play. */
+inline APoolManager* SpawnPoolManager(UWorld* World, std::initializer_list<std::pair<UClass*, int32>> Pools)
+{
+	const FTransform Origin;
+	APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
+	for (const auto& [Class, Count] : Pools)
+	{
+		FActorPool Pool;
+		Pool.NumberOfActors = Count;
+		Manager->ActorPools.Add(TSubclassOf<AActor>(Class), std::move(Pool));
+	}
+	Manager->FinishSpawning(Origin);
+	return Manager;
+}
+
 class FSpawningTest : public FBareWorldTest
 {
 protected:
@@ -30,16 +45,7 @@ protected:
 	/** A pool manager with a pool of the given size per class; filled when it begins play. */
 	APoolManager* SpawnPools(std::initializer_list<std::pair<UClass*, int32>> Pools) const
 	{
-		const FTransform Origin;
-		APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
-		for (const auto& [Class, Count] : Pools)
-		{
-			FActorPool Pool;
-			Pool.NumberOfActors = Count;
-			Manager->ActorPools.Add(TSubclassOf<AActor>(Class), std::move(Pool));
-		}
-		Manager->FinishSpawning(Origin);
-		return Manager;
+		return SpawnPoolManager(World, Pools);
 	}
 
 	/** A spawner of T at the location, set up by Configure before it begins play, and heard by the listener. */

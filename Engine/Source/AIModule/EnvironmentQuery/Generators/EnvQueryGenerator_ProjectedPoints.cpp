@@ -1,5 +1,6 @@
 #include "EnvironmentQuery/Generators/EnvQueryGenerator_ProjectedPoints.h"
 
+#include "AI/Navigation/NavigationSystem.h"
 #include "EnvironmentQuery/Items/EnvQueryItemType_Point.h"
 
 UEnvQueryGenerator_ProjectedPoints::UEnvQueryGenerator_ProjectedPoints()
@@ -9,7 +10,23 @@ UEnvQueryGenerator_ProjectedPoints::UEnvQueryGenerator_ProjectedPoints()
 
 void UEnvQueryGenerator_ProjectedPoints::ProjectPointsToNavigation(UWorld* World, TArray<FVector>& InOutPoints)
 {
-	// The navigation mesh is not reachable from queries yet: every point stays where it was generated.
+	// A world without navigation keeps the points as generated.
+	const UNavigationSystem* NavSys = UNavigationSystem::GetCurrent<UNavigationSystem>(World);
+	if (!NavSys)
+	{
+		return;
+	}
+	// In place and in order: the kept points move down over the dropped ones.
+	int32 Kept = 0;
+	for (int32 Index = 0; Index < InOutPoints.Num(); ++Index)
+	{
+		FNavLocation Projected;
+		if (NavSys->ProjectPointToNavigation(InOutPoints[Index], Projected))
+		{
+			InOutPoints[Kept++] = Projected.Location;
+		}
+	}
+	InOutPoints.SetNum(Kept);
 }
 
 void UEnvQueryGenerator_ProjectedPoints::StoreNavPoints(TArray<FVector>& Points, FEnvQueryInstance& QueryInstance) const

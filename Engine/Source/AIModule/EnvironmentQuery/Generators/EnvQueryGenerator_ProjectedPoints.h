@@ -14,10 +14,8 @@ class AIMODULE_API UEnvQueryGenerator_ProjectedPoints : public UEnvQueryGenerato
 public:
 	UEnvQueryGenerator_ProjectedPoints();
 
-	/**
-	 * Navigation seam: moves the points onto the world's navigation mesh and drops those with no mesh near them.
-	 * Until the navigation system is connected here it leaves the points as generated.
-	 */
+	/** Moves the points onto the world's navigation mesh (within the mesh's default query extent) and drops those
+	 *  with no mesh near them, keeping their order; a world without navigation keeps them as generated. */
 	static void ProjectPointsToNavigation(UWorld* World, TArray<FVector>& InOutPoints);
 
 protected:
