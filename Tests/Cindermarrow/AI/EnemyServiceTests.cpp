@@ -9,11 +9,11 @@
 #include "Core/AI/Services/BTService_UpdateMariachiData.h"
 #include "Core/AI/Services/BTService_UpdateMexicanData.h"
 #include "Core/AI/Services/BTService_UpdateRollingSkullData.h"
-#include "Core/AI/Services/EnemyServiceSupport.h"
 #include "Core/Characters/Bandit.h"
 #include "Core/Characters/Mariachi.h"
 #include "Core/Characters/Mexican.h"
 #include "Core/Characters/RollingSkull.h"
+#include "Core/Components/ShootingComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "UObject/ReflectionCall.h"
 
@@ -277,7 +277,7 @@ TEST_F(EnemyServiceTest, TheBanditStopsOnlyWhenInRangeAndSeeingThePlayerButMaySh
 		ResetWorld();
 		ABandit* Bandit = TakeWithService<ABandit>(UBTService_UpdateBanditData::StaticClass(), FVector(600.f, 0.f, 0.f), [](ABandit&) {});
 		ASSERT_NE(Bandit, nullptr);
-		const USceneComponent* Muzzle = EnemyServiceSupport::ReadKindComponent(*Bandit, TEXT("ShootingComponent"));
+		const USceneComponent* Muzzle = Bandit->FindComponentByClass<UShootingComponent>();
 		ASSERT_NE(Muzzle, nullptr);
 		const float Distance = FVector::Dist(Muzzle->GetComponentLocation(), Bandit->TrackingReference->GetActorLocation());
 		SetPropertyValue<float>(Bandit, TEXT("MaxShootRange"), Distance + Case.RangeBeyondDistance);

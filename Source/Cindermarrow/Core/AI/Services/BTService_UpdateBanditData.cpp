@@ -1,9 +1,9 @@
 #include "Core/AI/Services/BTService_UpdateBanditData.h"
 
 #include "BehaviorTree/BlackboardComponent.h"
-#include "Components/SceneComponent.h"
 #include "Core/AI/Services/EnemyServiceSupport.h"
 #include "Core/Characters/Bandit.h"
+#include "Core/Components/ShootingComponent.h"
 
 void UBTService_UpdateBanditData::TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds)
 {
@@ -12,16 +12,19 @@ void UBTService_UpdateBanditData::TickNode(UBehaviorTreeComponent& OwnerComp, ui
 	{
 		return;
 	}
-	// The muzzle and the range are the bandit's own members, read by name.
-	const USceneComponent* Muzzle = EnemyServiceSupport::ReadKindComponent(*Target.Enemy, TEXT("ShootingComponent"));
-	float MaxShootRange = 0.f;
-	if (!Muzzle || !EnemyServiceSupport::ReadKindMember(*Target.Enemy, TEXT("MaxShootRange"), MaxShootRange))
-	{
-		return;
-	}
-	const FVector MuzzleLocation = Muzzle->GetComponentLocation();
-	const bool bSeen = EnemyServiceSupport::SeesPlayer(*Target.Enemy, MuzzleLocation);
-	const bool bInRange = EnemyServiceSupport::DistanceToTarget(*Target.Enemy, MuzzleLocation) <= MaxShootRange;
-	Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !(bInRange && bSeen));
-	Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInRange);
+	// The muzzle and the range come with the bandit's own members; a bandit without them gets no writes.
+	[&](const auto& Bandit) {
+		if constexpr (requires { Bandit.ShootingComponent; Bandit.MaxShootRange; })
+		{
+			if (!Bandit.ShootingComponent)
+			{
+				return;
+			}
+			const FVector Muzzle = Bandit.ShootingComponent->GetComponentLocation();
+			const bool bSeen = EnemyServiceSupport::SeesPlayer(Bandit, Muzzle);
+			const bool bInRange = EnemyServiceSupport::DistanceToTarget(Bandit, Muzzle) <= Bandit.MaxShootRange;
+			Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !(bInRange && bSeen));
+			Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInRange);
+		}
+	}(*Target.Enemy);
 }

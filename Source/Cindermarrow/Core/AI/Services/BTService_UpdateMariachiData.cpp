@@ -7,12 +7,17 @@
 void UBTService_UpdateMariachiData::TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds)
 {
 	const EnemyServiceSupport::TServiceTarget<AMariachi> Target = EnemyServiceSupport::Reach<AMariachi>(OwnerComp);
-	float DashRange = 0.f;
-	if (!Target || !EnemyServiceSupport::ReadKindMember(*Target.Enemy, TEXT("DashRange"), DashRange))
+	if (!Target)
 	{
 		return;
 	}
-	const bool bInDashRange = EnemyServiceSupport::DistanceToTarget(*Target.Enemy) < DashRange;
-	Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !bInDashRange);
-	Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInDashRange);
+	// The dash range comes with the mariachi's own members; a mariachi without it gets no writes.
+	[&](const auto& Mariachi) {
+		if constexpr (requires { Mariachi.DashRange; })
+		{
+			const bool bInDashRange = EnemyServiceSupport::DistanceToTarget(Mariachi) < Mariachi.DashRange;
+			Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !bInDashRange);
+			Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInDashRange);
+		}
+	}(*Target.Enemy);
 }

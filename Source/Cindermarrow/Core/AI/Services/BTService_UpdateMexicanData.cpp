@@ -15,18 +15,21 @@ namespace
 void UBTService_UpdateMexicanData::TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds)
 {
 	const EnemyServiceSupport::TServiceTarget<AMexican> Target = EnemyServiceSupport::Reach<AMexican>(OwnerComp);
-	bool bIsDistance = false;
-	float MaxThrowRange = 0.f;
-	if (!Target || !EnemyServiceSupport::ReadKindMember(*Target.Enemy, TEXT("bIsDistance"), bIsDistance)
-		|| !EnemyServiceSupport::ReadKindMember(*Target.Enemy, TEXT("MaxThrowRange"), MaxThrowRange))
+	if (!Target)
 	{
 		return;
 	}
-	const float Distance = EnemyServiceSupport::DistanceToTarget(*Target.Enemy);
-	const bool bInAttackRange = Distance < (bIsDistance ? MaxThrowRange : MeleeMexicanRange);
-	Target.Blackboard->SetValueAsBool(TEXT("bMexicanType"), bIsDistance);
-	Target.Blackboard->SetValueAsBool(TEXT("bAttackMelee"), Distance < MeleeBlowRange);
-	Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !bInAttackRange);
-	Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInAttackRange);
-	Target.Blackboard->SetValueAsBool(TEXT("bCanAttackMelee"), Distance < Target.Enemy->MeleeDistance);
+	// Its type and throwing range come with the Mexican's own members; a Mexican without them gets no writes.
+	[&](const auto& Mexican) {
+		if constexpr (requires { Mexican.bIsDistance; Mexican.MaxThrowRange; })
+		{
+			const float Distance = EnemyServiceSupport::DistanceToTarget(Mexican);
+			const bool bInAttackRange = Distance < (Mexican.bIsDistance ? Mexican.MaxThrowRange : MeleeMexicanRange);
+			Target.Blackboard->SetValueAsBool(TEXT("bMexicanType"), Mexican.bIsDistance);
+			Target.Blackboard->SetValueAsBool(TEXT("bAttackMelee"), Distance < MeleeBlowRange);
+			Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !bInAttackRange);
+			Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInAttackRange);
+			Target.Blackboard->SetValueAsBool(TEXT("bCanAttackMelee"), Distance < Mexican.MeleeDistance);
+		}
+	}(*Target.Enemy);
 }

@@ -1,6 +1,5 @@
 #include "Core/AI/Services/EnemyServiceSupport.h"
 
-#include "Components/SceneComponent.h"
 #include "Core/Characters/MotionControllerPawn.h"
 #include "Engine/HitResult.h"
 #include "Engine/World.h"
@@ -55,15 +54,5 @@ namespace EnemyServiceSupport
 		FHitResult Hit;
 		return World->LineTraceSingleByChannel(Hit, Start, Start - FVector(0.f, 0.f, Depth), SightChannel, SightQueryParams(Enemy));
 	}
-
-	USceneComponent* ReadKindComponent(const UObject& Enemy, FName Name)
-	{
-		const FProperty* Property = Enemy.GetClass()->FindPropertyByName(Name);
-		if (!Property || Property->GetKind() != EPropertyKind::Object)
-		{
-			return nullptr;
-		}
-		const FObjectPropertyBase* ObjectProperty = static_cast<const FObjectPropertyBase*>(Property);
-		return Cast<USceneComponent>(ObjectProperty->GetObjectPropertyValue(Property->ContainerPtrToValuePtr(&Enemy)));
-	}
 }
+

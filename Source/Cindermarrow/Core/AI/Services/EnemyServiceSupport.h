@@ -8,11 +8,8 @@
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "CollisionQueryParams.h"
 #include "Core/Characters/BasicEnemy.h"
-#include "UObject/UnrealType.h"
-#include "UObject/TypeId.h"
 
 class UBlackboardComponent;
-class USceneComponent;
 
 namespace EnemyServiceSupport
 {
@@ -56,23 +53,4 @@ namespace EnemyServiceSupport
 
 	/** Whether anything blocks the sight channel within Depth below the enemy's location. */
 	CINDERMARROW_API bool HasGroundBelow(const ABasicEnemy& Enemy, float Depth);
-
-	/**
-	 * Reads a reflected member of an enemy kind by name, for kind members that content sets; false when the enemy's
-	 * class declares no such member of type V, and the service then writes nothing.
-	 */
-	template <typename V>
-	bool ReadKindMember(const UObject& Enemy, FName Name, V& OutValue)
-	{
-		const FProperty* Property = Enemy.GetClass()->FindPropertyByName(Name);
-		if (!Property || Property->GetTypeId() != TypeIdOf<V>())
-		{
-			return false;
-		}
-		OutValue = *Property->ContainerPtrToValuePtr<V>(&Enemy);
-		return true;
-	}
-
-	/** As ReadKindMember, for an object member holding a scene component. */
-	CINDERMARROW_API USceneComponent* ReadKindComponent(const UObject& Enemy, FName Name);
 }
