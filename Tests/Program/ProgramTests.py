@@ -197,6 +197,35 @@ for args, needle, exit_code in [
     expect(needle in err, f"{shown} names the fault: {err.strip()[:400]}")
 scratch_dir.cleanup()
 
+# Enemies of every kind leave their pools with a standing player in the level: the two basic enemies walk round the wall
+# that stands between their spawn point and the player and stop within reach of the player, the bandits stop in range
+# and shoot, the Mexican stops in range and throws skulls, and no one dies.
+with tempfile.TemporaryDirectory() as scratch:
+    dump = os.path.join(scratch, "enemies.json")
+    code, out, err = run("--project", REPO, "--map", "EnemyTest", "--input", "/Game/Input/Stand", "--seconds", "20", "--dump", dump)
+    expect(code == 0, f"the enemy test exited {code}: {err}")
+    for enemy in ("BP_BasicEnemy_C_0", "BP_BasicEnemy_C_1", "BP_Bandit_C_0", "BP_Bandit_C_1", "BP_Mexican_C_0", "BP_Mariachi_C_0"):
+        expect(f"{enemy} leaves its pool" in out, f"the timeline shows {enemy} leaving its pool: {out[-1500:]}")
+    if "BP_Bandit_C_0 leaves its pool" in out:
+        expect("sound S_Shot plays on" in out.split("BP_Bandit_C_0 leaves its pool", 1)[1], "a bandit shoots once it is out")
+    if "BP_Mexican_C_0 leaves its pool" in out:
+        expect("RollingSkull_0 leaves its pool" in out.split("BP_Mexican_C_0 leaves its pool", 1)[1], "the Mexican throws a skull")
+    expect(" is killed" not in out, f"no one is killed while the player stands still: {out[-1500:]}")
+    with open(dump, encoding="utf-8") as handle:
+        actors = {actor["Name"]: actor for actor in json.load(handle)["Actors"]}
+
+    def flat_distance(name):
+        x, y, _ = actors[name]["Location"]
+        return (x * x + y * y) ** 0.5
+
+    # Ranges are measured from the muzzle or the hand to the player's head, so the feet stand a little further out.
+    for name, low, high in (("BP_BasicEnemy_C_0", 0, 150), ("BP_BasicEnemy_C_1", 0, 150), ("BP_Bandit_C_0", 700, 900),
+                            ("BP_Bandit_C_1", 700, 950), ("BP_Mexican_C_0", 600, 800)):
+        expect(not actors[name]["Hidden"] and low <= flat_distance(name) <= high,
+               f"{name} stands {low} to {high} cm from the player: {actors[name]['Location']}")
+    for name in ("BP_BasicEnemy_C_0", "BP_BasicEnemy_C_1"):
+        expect(actors[name]["Location"][0] < 450, f"{name} came round the wall to the player's side: {actors[name]['Location']}")
+
 for failure in FAILURES:
     print("FAIL:", failure)
 sys.exit(1 if FAILURES else 0)

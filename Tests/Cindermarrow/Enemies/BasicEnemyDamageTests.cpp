@@ -326,6 +326,25 @@ TEST_F(BasicEnemyDamageTest, AVolleyOnOneEnemyCountsOneKill)
 	EXPECT_EQ(GameMode->TotalEnemiesKilled, 2);
 }
 
+TEST_F(BasicEnemyDamageTest, TheTimelineTellsEachLifeAndEachKillOnce)
+{
+	TArray<FString> Timeline;
+	const FDelegateHandle Listening = World->OnGameplayEvent.AddLambda([&Timeline](const FString& Line) { Timeline.Add(Line); });
+	AEnemyTestEnemy* Enemy = PoolAndTake();
+	Enemy->HealthComponent->Health = 10.f;
+	for (int32 Pellet = 0; Pellet < 5; ++Pellet)
+	{
+		Shoot(Enemy, 10.f);
+	}
+	Tick();
+	ASSERT_EQ(Take(), Enemy);
+	World->OnGameplayEvent.Remove(Listening);
+
+	const FString Name = Enemy->GetName();
+	const TArray<FString> Expected = { Name + TEXT(" leaves its pool"), Name + TEXT(" is killed"), Name + TEXT(" leaves its pool") };
+	EXPECT_EQ(Timeline, Expected);
+}
+
 TEST_F(BasicEnemyDamageTest, ARagdollLiesForItsTimeIgnoringShotsThenGoesBackToItsPool)
 {
 	AEnemyTestEnemy* Enemy = PoolAndTake();

@@ -137,6 +137,10 @@ void ABasicEnemy::Enable()
 		World->GetTimerManager().ClearTimer(RagdollTimerHandle);
 	}
 	RestoreBody();
+	if (UWorld* World = GetWorld())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s leaves its pool"), *GetName()));
+	}
 
 	// A new controller for this life, running the enemy's tree.
 	SpawnDefaultController();
@@ -581,6 +585,10 @@ void ABasicEnemy::Die(const FHitResult& Hit, const FVector& Direction)
 	{
 		++GameMode->TotalEnemiesKilled;
 		GameMode->OnAddEnemyCount.Broadcast();
+	}
+	if (World)
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s is killed"), *GetName()));
 	}
 
 	if (bMakeRagdollWhenDying)
