@@ -9,23 +9,15 @@
 #include "MovementTestTypes.h"
 #include "Placeables/Scenery/FinalDefenseAltar.h"
 
-#include "EnemyTest.h"
+#include "EnemyKindTest.h"
 
 namespace
 {
-	class RollingSkullTest : public FEnemyTest
+	class RollingSkullTest : public FEnemyKindTest
 	{
 	protected:
-		/** A skull out of a pool of Count, running the test tree, with the player as its target. */
-		ARollingSkull* TakeSkull(int32 Count = 1)
-		{
-			SpawnPool(ARollingSkull::StaticClass(), Count);
-			ForEachEnemy<ARollingSkull>([this](ARollingSkull& Skull) {
-				Skull.MyBT = Tree;
-				Skull.AIControllerClass = AEnemyAIController::StaticClass();
-			});
-			return Take<ARollingSkull>();
-		}
+		/** A skull out of its pool, running the test tree, with the player as its target. */
+		ARollingSkull* TakeSkull() { return TakeKind<ARollingSkull>(); }
 
 		/** A skull spawned on its own, aimed at a target point; physics off so that it stays where it is put. */
 		ARollingSkull* SpawnSkull(const FVector& Location, const FRotator& Rotation, const FVector& TargetLocation)
