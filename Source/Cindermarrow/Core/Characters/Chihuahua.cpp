@@ -216,6 +216,16 @@ void AChihuahua::PredictArc(const FVector& End, float ArcParam)
 	}
 }
 
+bool AChihuahua::HasFlyableArc() const
+{
+	return ArcSpline && ArcSpline->GetNumberOfSplinePoints() >= 2 && FMath::IsFinite(ArcSpline->Duration) && ArcSpline->Duration > 0.f;
+}
+
+void AChihuahua::MoveAlongArc(float Time)
+{
+	SetActorLocation(ArcSpline->GetLocationAtTime(Time, ESplineCoordinateSpace::World, false), true, nullptr, ETeleportType::None);
+}
+
 // Landing
 
 void AChihuahua::JumpHardHit()

@@ -204,6 +204,12 @@ public:
 	/** Computes a back-jump arc, BackJumpRange behind the dog. */
 	void TriggerBackJump();
 
+	/** Whether ArcSpline can be flown: two points at least and a positive, finite duration. A jump without
+	 *  destination, an arc already flown, a failed launch or a world without gravity leave one that cannot. */
+	bool HasFlyableArc() const;
+	/** Puts the dog where ArcSpline is at the time, sweeping. */
+	void MoveAlongArc(float Time);
+
 	/** Shows the jump's progress, 0 to 1, on the landing indicator's material; nothing without the material. */
 	void SetCompletionRate(float Rate) const;
 

@@ -44,12 +44,7 @@ TEST_F(SkullTaskTest, EveryTaskFailsForAnotherPawn)
 	UClass* const TaskClasses[] = { UBTTask_SkullFacePlayer::StaticClass(), UBTTask_SkullJumpAttack::StaticClass(), UBTTask_StraightenSkull::StaticClass() };
 	for (UClass* TaskClass : TaskClasses)
 	{
-		SCOPED_TRACE(*TaskClass->GetName());
-		ResetWorld();
-		UBTTaskNode* Task = NewObject<UBTTaskNode>(GetTransientPackage(), TaskClass);
-		AEnemyTestEnemy* Enemy = TakeRunning<AEnemyTestEnemy>(Task, [](AEnemyTestEnemy&) {});
-		ASSERT_NE(Enemy, nullptr);
-		EXPECT_EQ(TickUntilDone(Enemy, 5), ETaskOutcome::Failed);
+		ExpectFailsForAnotherKind(TaskClass);
 	}
 }
 

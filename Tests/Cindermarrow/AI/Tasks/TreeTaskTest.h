@@ -80,6 +80,17 @@ protected:
 		return OutcomeOf(Enemy);
 	}
 
+	/** A fresh world where a task of the class runs for an enemy of another kind: it fails at once. */
+	void ExpectFailsForAnotherKind(UClass* TaskClass)
+	{
+		SCOPED_TRACE(*TaskClass->GetName());
+		ResetWorld();
+		UBTTaskNode* Task = NewObject<UBTTaskNode>(GetTransientPackage(), TaskClass);
+		AEnemyTestEnemy* Enemy = TakeRunning<AEnemyTestEnemy>(Task, [](AEnemyTestEnemy&) {});
+		ASSERT_NE(Enemy, nullptr);
+		EXPECT_EQ(TickUntilDone(Enemy, 5), ETaskOutcome::Failed);
+	}
+
 	static constexpr float FailureWaitTime = 2000.f;
 	UBTTaskNode* UnderTest = nullptr;
 	UBTTask_Wait* AfterSuccess = nullptr;
