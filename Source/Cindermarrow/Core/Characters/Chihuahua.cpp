@@ -206,9 +206,10 @@ void AChihuahua::PredictArc(const FVector& End, float ArcParam)
 	const UWorld* World = GetWorld();
 	const float GravityZ = World ? World->GetGravityZ() : 0.f;
 	ArcSpline->Duration = -2.f * Launch.Z / GravityZ;
+	// One update for the whole arc, with the last point's type: rebuilding after every point costs a square.
 	for (const FVector& Point : JumpDestination.TracePoints)
 	{
-		ArcSpline->AddSplinePoint(Point, ESplineCoordinateSpace::World, true);
+		ArcSpline->AddSplinePoint(Point, ESplineCoordinateSpace::World, false);
 	}
 	if (ArcSpline->GetNumberOfSplinePoints() > 0)
 	{
