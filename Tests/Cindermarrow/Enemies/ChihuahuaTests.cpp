@@ -10,6 +10,8 @@
 #include "Core/Damage/EnemyPunchDamageType.h"
 #include "DamageTestTypes.h"
 #include "GameFramework/GameModeBase.h"
+#include "Materials/Material.h"
+#include "Materials/MaterialInstanceDynamic.h"
 
 #include "EnemyKindTest.h"
 
@@ -298,4 +300,25 @@ TEST_F(ChihuahuaTest, TheArmFeetAndBodyOverlapsAreBound)
 	EXPECT_TRUE(Dog->FeetDamageArea->OnComponentBeginOverlap.IsBound());
 	EXPECT_TRUE(Dog->GetCapsuleComponent()->OnComponentBeginOverlap.Contains(Dog, TEXT("OnBodyOverlap")));
 	EXPECT_TRUE(Dog->GetCapsuleComponent()->OnComponentBeginOverlap.Contains(Dog, TEXT("OnOverlap")));
+}
+
+TEST_F(ChihuahuaTest, TheLandingIndicatorShowsTheJumpProgressAndRestsAfterTheLanding)
+{
+	const FTransform Place(FVector(0.f, 0.f, 100.f));
+	AChihuahua* Dog = World->SpawnActorDeferred<AChihuahua>(AChihuahua::StaticClass(), Place);
+	Dog->LandIndicator->SetMaterial(0, NewObject<UMaterial>(GetTransientPackage()));
+	Dog->FinishSpawning(Place);
+	const UMaterialInstanceDynamic* Indicator = Cast<UMaterialInstanceDynamic>(Dog->LandIndicator->GetMaterial(0));
+	ASSERT_NE(Indicator, nullptr) << "the indicator wears its own dynamic material";
+	EXPECT_FLOAT_EQ(Indicator->K2_GetScalarParameterValue(TEXT("CompletionRate")), 0.f);
+	Dog->SetCompletionRate(0.6f);
+	EXPECT_FLOAT_EQ(Indicator->K2_GetScalarParameterValue(TEXT("CompletionRate")), 0.6f);
+	Dog->JumpHardHit();
+	EXPECT_FLOAT_EQ(Indicator->K2_GetScalarParameterValue(TEXT("CompletionRate")), 0.f);
+
+	// Without a material there is nothing to show, and nothing fails.
+	AChihuahua* Plain = Spawn<AChihuahua>(FVector(500.f, 0.f, 100.f));
+	Plain->SetCompletionRate(0.6f);
+	Plain->JumpHardHit();
+	EXPECT_EQ(Plain->LandIndicator->GetMaterial(0), nullptr);
 }
