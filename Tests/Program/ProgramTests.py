@@ -36,6 +36,9 @@ expect("level Demo playing" in out, "the timeline announces the level")
 expect("BP_PoolManager_C_0 (/Game/Blueprints/BP_PoolManager.BP_PoolManager_C)" in out, "the timeline lists the services")
 expect("BulletShell_3 (/Script/Cindermarrow.BulletShell) hidden" in out, "the timeline shows the filled pools")
 expect("summary: 90 frames at 90 fps" in out, f"the summary counts the frames: {out[-400:]}")
+expect("sound S_Music plays on Music" in out and "sound S_Wind plays on Wind" in out and "effect P_TorchFlame starts on Torch_Gate" in out,
+       f"the timeline shows the level's music, ambience and effect: {out[-800:]}")
+expect("sounds: 2 started, 0 ended; effects: 1 started, 0 finished" in out, f"the summary counts sounds and effects: {out[-300:]}")
 expect(out.startswith("run: map /Game/Maps/Demo, input /Game/Input/Demo, 90 frames at 90 fps, seed 1\n"), f"the header names the session: {out[:200]}")
 expect("input: /Game/Input/Demo, 10.000 s: headset DT_OculusRift, connected, eyes at 160 cm" in out,
        f"the timeline shows the headset and the session at start: {out[:400]}")

@@ -1,5 +1,12 @@
 #include "RunTimeline.h"
 
+#include "AudioDevice.h"
+#include "Components/AudioComponent.h"
+#include "Particles/ParticleRecorder.h"
+#include "Particles/ParticleSystem.h"
+#include "Particles/ParticleSystemComponent.h"
+#include "Sound/SoundBase.h"
+
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "InputSession.h"
@@ -12,6 +19,33 @@
 
 namespace
 {
+	/** The actor a component belongs to, by name; the component's recorded path once it is gone. */
+	template <typename ComponentType>
+	FString OwnerName(const TWeakObjectPtr<ComponentType>& Component, const FString& RecordedName)
+	{
+		const ComponentType* Live = Component.Get();
+		const AActor* Owner = Live ? Live->GetOwner() : nullptr;
+		return Owner ? Owner->GetName() : RecordedName;
+	}
+
+	template <typename AssetType>
+	FString AssetName(const TWeakObjectPtr<AssetType>& Asset)
+	{
+		const AssetType* Live = Asset.Get();
+		return Live ? Live->GetName() : FString(TEXT("(none)"));
+	}
+
+	const TCHAR* FinishText(EAudioFinishReason Reason)
+	{
+		switch (Reason)
+		{
+		case EAudioFinishReason::Ended: return TEXT("ends");
+		case EAudioFinishReason::Stopped: return TEXT("is stopped");
+		case EAudioFinishReason::FadedOut: return TEXT("fades out");
+		default: return TEXT("ends");
+		}
+	}
+
 	/** The time of a list's last entry; its entries never go back in time. */
 	template <typename EntryType>
 	float LastTime(const TArray<EntryType>& Entries)
@@ -67,6 +101,23 @@ void FRunTimeline::Observe(UWorld* World, int32 Frame)
 	SpawnedHandle = World->OnActorSpawned.AddRaw(this, &FRunTimeline::OnSpawned);
 	DestroyedHandle = World->OnActorDestroyed.AddRaw(this, &FRunTimeline::OnDestroyed);
 	GameplayHandle = World->OnGameplayEvent.AddLambda([this](const FString& Text) { Event(Watched, Text); });
+	// What the level's start already played is told first.
+	if (FAudioDevice* Audio = World->GetAudioDevice())
+	{
+		for (const FAudioRecord& Record : Audio->GetRecorder().GetRecords())
+		{
+			OnSound(Record);
+		}
+		SoundHandle = Audio->GetRecorder().OnRecord.AddRaw(this, &FRunTimeline::OnSound);
+	}
+	if (FParticleRecorder* Effects = World->GetParticleRecorder())
+	{
+		for (const FParticleRecord& Record : Effects->GetRecords())
+		{
+			OnEffect(Record);
+		}
+		EffectHandle = Effects->OnRecord.AddRaw(this, &FRunTimeline::OnEffect);
+	}
 	// The world frees itself at teardown: forget it then.
 	World->AddPhaseHook(EWorldPhase::Teardown, [this](float) { Watched = nullptr; });
 }
@@ -89,6 +140,38 @@ void FRunTimeline::OnDestroyed(AActor* Actor)
 	Event(Watched, FString::Printf(TEXT("destroyed %s"), *Actor->GetName()));
 }
 
+void FRunTimeline::OnSound(const FAudioRecord& Record)
+{
+	if (Record.Kind == EAudioRecordKind::Play || Record.Kind == EAudioRecordKind::FadeIn)
+	{
+		if (!Record.bIgnored)
+		{
+			++SoundsStarted;
+			Event(Watched, FString::Printf(TEXT("sound %s plays on %s"), *AssetName(Record.Sound), *OwnerName(Record.Component, Record.ComponentName)));
+		}
+	}
+	else if (Record.Kind == EAudioRecordKind::Finished)
+	{
+		++SoundsEnded;
+		Event(Watched, FString::Printf(TEXT("sound %s on %s %s after %.3f s"), *AssetName(Record.Sound), *OwnerName(Record.Component, Record.ComponentName),
+			FinishText(Record.Reason), Record.PlaybackTime));
+	}
+}
+
+void FRunTimeline::OnEffect(const FParticleRecord& Record)
+{
+	if (Record.Kind == EParticleRecordKind::Activated)
+	{
+		++EffectsStarted;
+		Event(Watched, FString::Printf(TEXT("effect %s starts on %s"), *AssetName(Record.Template), *OwnerName(Record.Component, Record.ComponentName)));
+	}
+	else if (Record.Kind == EParticleRecordKind::Finished)
+	{
+		++EffectsFinished;
+		Event(Watched, FString::Printf(TEXT("effect %s on %s finishes"), *AssetName(Record.Template), *OwnerName(Record.Component, Record.ComponentName)));
+	}
+}
+
 void FRunTimeline::Summary(const UWorld& World, int32 Frames, const FString& Hash)
 {
 	int32 Live = 0;
@@ -98,6 +181,7 @@ void FRunTimeline::Summary(const UWorld& World, int32 Frames, const FString& Has
 	}
 	std::printf("summary: %d frames at %d fps, %.3f s of game time, level %s, %d levels loaded, %d actors live, %d spawned, %d destroyed\n",
 		Frames, Fps, World.GetTimeSeconds(), *World.GetMapName(), LevelsLoaded, Live, Spawned, Destroyed);
+	std::printf("sounds: %d started, %d ended; effects: %d started, %d finished\n", SoundsStarted, SoundsEnded, EffectsStarted, EffectsFinished);
 	std::printf("hash: %s\n", *Hash);
 }
 
@@ -108,6 +192,14 @@ void FRunTimeline::Detach()
 		Watched->OnActorSpawned.Remove(SpawnedHandle);
 		Watched->OnActorDestroyed.Remove(DestroyedHandle);
 		Watched->OnGameplayEvent.Remove(GameplayHandle);
+		if (FAudioDevice* Audio = Watched->GetAudioDevice())
+		{
+			Audio->GetRecorder().OnRecord.Remove(SoundHandle);
+		}
+		if (FParticleRecorder* Effects = Watched->GetParticleRecorder())
+		{
+			Effects->OnRecord.Remove(EffectHandle);
+		}
 	}
 	Watched = nullptr;
 }

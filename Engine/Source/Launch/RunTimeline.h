@@ -1,14 +1,16 @@
 #pragma once
 
 // FRunTimeline: the run's events as lines on standard output, stamped with game time and frame: levels loaded,
-// actors spawned and destroyed, level changes, what the game reports of its play; before them the run's settings and input session, after them the
-// run's summary.
+// actors spawned and destroyed, level changes, sounds started and ended, effects started and finished, what the game
+// reports of its play; before them the run's settings and input session, after them the run's summary.
 
 #include "Containers/UnrealString.h"
 #include "Delegates/Delegate.h"
 
 class AActor;
 class UWorld;
+struct FAudioRecord;
+struct FParticleRecord;
 struct FInputSession;
 struct FRunnerOptions;
 
@@ -36,6 +38,8 @@ public:
 private:
 	void OnSpawned(AActor* Actor);
 	void OnDestroyed(AActor* Actor);
+	void OnSound(const FAudioRecord& Record);
+	void OnEffect(const FParticleRecord& Record);
 
 	int32 Fps;
 	int32 CurrentFrame = 0;
@@ -43,7 +47,13 @@ private:
 	FDelegateHandle SpawnedHandle;
 	FDelegateHandle DestroyedHandle;
 	FDelegateHandle GameplayHandle;
+	FDelegateHandle SoundHandle;
+	FDelegateHandle EffectHandle;
 	int32 LevelsLoaded = 0;
 	int32 Spawned = 0;
 	int32 Destroyed = 0;
+	int32 SoundsStarted = 0;
+	int32 SoundsEnded = 0;
+	int32 EffectsStarted = 0;
+	int32 EffectsFinished = 0;
 };

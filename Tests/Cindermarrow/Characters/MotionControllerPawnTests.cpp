@@ -29,6 +29,7 @@
 #include "UObject/ReflectionCall.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "Engine/Content/ContentTestProject.h"
 #include "PlayerTest.h"
 
 namespace
@@ -624,4 +625,39 @@ TEST(MotionControllerPawnTests, StartUpShowsTheHealthReachesAroundTheBodyAndSets
 	EXPECT_TRUE(Pawn->MagicTrail->IsActive());
 	Pawn->DeactivateMagicTrail();
 	EXPECT_FALSE(Pawn->MagicTrail->IsActive());
+}
+
+TEST(MotionControllerPawnTests, APawnThatLogsInAtAStartBeyondTheMapsNavigationIsPulledOntoIt)
+{
+	// The level's own navigation: built from the map's floor inside its bounds volume before the player logs in.
+	FContentTestProject& Project = FContentTestProject::Get();
+	Project.Activate();
+	Project.WriteFile("Content/PlayerNavigation/SM_Floor.json", R"({ "Type": "StaticMesh",
+		"Collision": [ { "Shape": "Box", "Center": [0, 0, -50], "Extent": [1000, 1000, 50] } ] })");
+	Project.WriteFile("Content/PlayerNavigation/BP_PlayerGameMode.json", R"({ "Type": "Class",
+		"Parent": "/Script/Engine.GameModeBase",
+		"Properties": { "DefaultPawnClass": "/Script/Cindermarrow.MotionControllerPawn" } })");
+	Project.WriteFile("Content/PlayerNavigation/Start.json", R"({ "Type": "Map",
+		"GameMode": "/Game/PlayerNavigation/BP_PlayerGameMode",
+		"Actors": [
+			{ "Name": "Floor", "Class": "/Script/Engine.StaticMeshActor",
+			  "Components": { "StaticMeshComponent0": { "StaticMesh": "/Game/PlayerNavigation/SM_Floor", "Mobility": "Static",
+				  "BodyInstance": { "CollisionProfileName": "BlockAll" } } } },
+			{ "Name": "NavBounds", "Class": "/Script/Engine.NavMeshBoundsVolume", "Location": [0, 0, 100],
+			  "Components": { "BrushComponent0": { "BrushExtent": [500, 500, 300] } } },
+			{ "Name": "BeyondTheEdge", "Class": "/Script/Engine.PlayerStart", "Location": [580, 0, 60] } ] })");
+
+	FScopedProjectCollision Collision;
+	FTestWorldOptions Options;
+	Options.Map = FString("/Game/PlayerNavigation/Start");
+	FTestWorld Level(Options);
+	ASSERT_TRUE(Level.IsReady()) << *Level.GetError();
+	ASSERT_NE(UNavigationSystem::GetCurrent<UNavigationSystem>(Level.GetWorld()), nullptr);
+	const AMotionControllerPawn* Pawn = Level.GetPawn<AMotionControllerPawn>();
+	ASSERT_NE(Pawn, nullptr);
+	const FVector Location = Pawn->GetActorLocation();
+	EXPECT_LT(Location.X, 530.f) << "on the mesh: " << *Location.ToString();
+	EXPECT_GE(Location.X, 480.f) << "within the query box";
+	EXPECT_NEAR(Location.Z, 0.f, 0.01f) << "on the floor below the mesh point";
+	EXPECT_FLOAT_EQ(Pawn->CurrentFloorZ, Location.Z);
 }

@@ -5,8 +5,16 @@
 
 #include "CharacterTestTypes.h"
 #include "CindermarrowGameInstance.h"
+#include "CollisionTestTypes.h"
+#include "Components/ArrowComponent.h"
+#include "Components/BoxComponent.h"
+#include "Components/StaticMeshComponent.h"
 #include "Config/CollisionConfig.h"
 #include "Core/Characters/MotionControllerPawn.h"
+#include "Core/Characters/TeleportRotationActor.h"
+#include "Engine/StaticMesh.h"
+#include "Placeables/Scenery/ScriptingActorEnablerComponent.h"
+#include "UObject/UObjectGlobals.h"
 #include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
@@ -34,6 +42,35 @@ public:
 	FScopedProjectCollision& operator=(const FScopedProjectCollision&) = delete;
 };
 
+/** A static floor four metres across whose top is at TopZ: navigation builds over it and the arc lands on it. */
+inline void SpawnStaticFloor(UWorld* World, float TopZ)
+{
+	const FVector Centre(0.f, 0.f, TopZ - 50.f);
+	ACollisionBoxActor* Floor = Cast<ACollisionBoxActor>(World->SpawnActor(ACollisionBoxActor::StaticClass(), &Centre));
+	Floor->Box->SetBoxExtent(FVector(2000.f, 2000.f, 50.f));
+	Floor->Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+	Floor->Box->SetMobility(EComponentMobility::Static);
+}
+
+/** A teleport rotation marker at the location on a slab six metres across that the arc can hit, its arrow turned
+ *  to the yaw. */
+inline ATeleportRotationActor* PlaceTeleportMarker(UWorld* World, const FVector& Location, float ArrowYaw)
+{
+	ATeleportRotationActor* Marker = World->SpawnActor<ATeleportRotationActor>(ATeleportRotationActor::StaticClass(), Location, FRotator::ZeroRotator);
+	UStaticMesh* Slab = NewObject<UStaticMesh>();
+	FKBoxElem Box;
+	Box.X = 600.f;
+	Box.Y = 600.f;
+	Box.Z = 20.f;
+	Slab->AggGeom.BoxElems.Add(Box);
+	Marker->MeshComponent->SetStaticMesh(Slab);
+	Marker->MeshComponent->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+	Marker->RotationArrow->SetRelativeRotation(FRotator(0.f, ArrowYaw, 0.f));
+	// Markers start switched off until level scripting enables them.
+	Marker->ScriptingActorEnabler->EnableOwnerActor();
+	return Marker;
+}
+
 /** A connected headset of that type. */
 inline FInputSessionHeadset ConnectedHeadset(EHMDDeviceType::Type DeviceType = EHMDDeviceType::DT_OculusRift)
 {
@@ -50,17 +87,17 @@ inline FInputSession HeadSession(const FInputSessionHeadset& Headset, const FVec
 }
 
 /**
- * A level played with a session: the game's game instance (starting at StartTag), a game mode that spawns no pawn,
- * and the project's collision. SpawnPawn sets a pawn up before it begins play and gives it to the player.
+ * A level played with a session: the game's game instance (starting at StartTag), a game mode that spawns no pawn
+ * unless told another, and the project's collision. SpawnPawn sets a pawn up before it begins play and gives it to the player.
  */
 class FPlayerLevel
 {
 public:
-	explicit FPlayerLevel(const FInputSession& Session = FInputSession(), FName StartTag = FName("Graveyard"), UClass* GameInstanceClass = UCindermarrowGameInstance::StaticClass())
+	explicit FPlayerLevel(const FInputSession& Session = FInputSession(), FName StartTag = FName("Graveyard"), UClass* GameInstanceClass = UCindermarrowGameInstance::StaticClass(), UClass* GameModeClass = ACharacterTestGameMode::StaticClass())
 	{
 		Playing.emplace(Session);
 		FTestWorldOptions Options;
-		Options.GameModeClass = ACharacterTestGameMode::StaticClass();
+		Options.GameModeClass = GameModeClass;
 		Options.GameInstanceClass = GameInstanceClass;
 		Level.emplace(Options);
 		if (UCindermarrowGameInstance* GameInstance = Cast<UCindermarrowGameInstance>(Level->GetGameInstance()))

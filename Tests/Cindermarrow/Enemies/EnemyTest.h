@@ -33,6 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 class FEnemyTest : public FBareWorldTest
 {
 protected:
@@ -94,11 +97,20 @@ protected:
 	/** A pool manager with one pool of Count enemies of the class, filled and registered. */
 	APoolManager* SpawnPool(UClass* EnemyClass, int32 Count = 1) const
 	{
+		return SpawnPools({ { EnemyClass, Count } });
+	}
+
+	/** A pool manager with a pool of each class and size, in that order, filled and registered. */
+	APoolManager* SpawnPools(std::initializer_list<std::pair<UClass*, int32>> Pools) const
+	{
 		const FTransform Origin;
 		APoolManager* Manager = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
-		FActorPool Pool;
-		Pool.NumberOfActors = Count;
-		Manager->ActorPools.Add(TSubclassOf<AActor>(EnemyClass), std::move(Pool));
+		for (const auto& [Class, Count] : Pools)
+		{
+			FActorPool Pool;
+			Pool.NumberOfActors = Count;
+			Manager->ActorPools.Add(TSubclassOf<AActor>(Class), std::move(Pool));
+		}
 		Manager->FinishSpawning(Origin);
 		return Manager;
 	}

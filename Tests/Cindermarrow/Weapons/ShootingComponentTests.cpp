@@ -44,23 +44,18 @@ namespace
 			return Gun;
 		}
 
-		/** A revolver at the location held by a hand of that side, with a muzzle and both shell spawn points. */
+		/** A revolver at the location held by a hand of that side, its muzzle firing test bullets and shells, its two
+		 *  shell spawn points beside it and turned outward. */
 		ARevolver* SpawnHeldRevolver(EControllerHand Side, const FVector& Location, const FRotator& Rotation)
 		{
 			ARevolver* Revolver = Spawn<ARevolver>(Location, Rotation);
-			UShootingComponent* Muzzle = NewObject<UShootingComponent>(Revolver, TEXT("Bullet Spawn Point"));
-			Muzzle->SetupAttachment(Revolver->GetRootComponent());
-			Muzzle->BulletType = AWeaponTestBullet::StaticClass();
-			Muzzle->ShellType = AWeaponTestShell::StaticClass();
-			Muzzle->RegisterComponent();
+			Revolver->ShootingComponent->BulletType = AWeaponTestBullet::StaticClass();
+			Revolver->ShootingComponent->ShellType = AWeaponTestShell::StaticClass();
 			for (const float Side2 : {1.f, -1.f})
 			{
-				USceneComponent* Point = NewObject<USceneComponent>(Revolver);
-				Point->SetupAttachment(Revolver->GetRootComponent());
+				USceneComponent* Point = Side2 > 0.f ? Revolver->RightShellFirePoint : Revolver->LeftShellFirePoint;
 				Point->SetRelativeLocation(FVector(0.f, 5.f * Side2, 0.f));
 				Point->SetRelativeRotation(FRotator(0.f, 90.f * Side2, 0.f));
-				Point->RegisterComponent();
-				(Side2 > 0.f ? Muzzle->RightShellSpawnPointReference : Muzzle->LeftShellSpawnPointReference) = Point;
 			}
 			ACharacterTestHand* Hand = Spawn<ACharacterTestHand>();
 			Hand->Hand = Side;

@@ -20,9 +20,13 @@ public:
 	AActor* LastOtherActor = nullptr;
 	FVector LastNormalImpulse = FVector::ZeroVector;
 	int32 CheckZKillCalls = 0;
+	int32 KillsHeard = 0;
 
 	void HitActor(UPrimitiveComponent* HitComponent, AActor* OtherActor, UPrimitiveComponent* OtherComponent, FVector NormalImpulse, const FHitResult& Hit) override;
 	void CheckZKill() override;
+	/** Listens to the game mode's kill count. */
+	UFUNCTION()
+	void HandleKill() { ++KillsHeard; }
 	/** Runs the distance check as content's first call does. */
 	void StartCheckZKill() { CheckZKill(); }
 };

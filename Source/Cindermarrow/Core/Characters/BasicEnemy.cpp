@@ -9,14 +9,31 @@
 #include "Core/AI/EnemyAIController.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Characters/MotionControllerPawn.h"
+#include "Core/Damage/BaitDamageType.h"
+#include "Core/Damage/BulletDamageType.h"
+#include "Core/Damage/EnemyPunchDamageType.h"
+#include "Core/Damage/ExplosionDamageType.h"
 #include "Core/Damage/HealthComponent.h"
+#include "Core/Damage/PunchDamageType.h"
+#include "Core/Damage/StunDamageType.h"
+#include "Core/GameFramework/GameTimers.h"
+#include "Core/GameFramework/ParticleManager.h"
 #include "Core/Placeables/Pickupables/PickupableObject.h"
+#include "Core/Placeables/Weapons/Bullets/Bullet.h"
+#include "Core/Placeables/Weapons/Revolver.h"
 #include "Core/Pool/PoolManager.h"
+#include "CindermarrowGameModeBase.h"
+#include "Engine/DamageEvents.h"
+#include "Engine/StaticMesh.h"
 #include "Engine/TargetPoint.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"
+#include "Kismet/GameplayStatics.h"
 #include "Particles/ParticleSystemComponent.h"
+#include "Placeables/Scenery/FinalDefenseAltar.h"
+#include "Placeables/Throwables/ThrowableBait.h"
+#include "Placeables/Throwables/ThrowableStun.h"
 #include "TimerManager.h"
 
 namespace
@@ -25,6 +42,14 @@ namespace
 	constexpr float ZKillCheckInterval = 2.f;
 	/** Chance that an enemy with a hat socket wears its hat. */
 	constexpr float HatChance = 0.7f;
+	/** Damage of the carried weapon's touch, whatever the punch does. */
+	constexpr float WeaponTouchDamage = 30.f;
+
+	/** The unit vector along V, or V itself when it is too short to have a direction. */
+	FVector NormalOrSelf(const FVector& V)
+	{
+		return V.SizeSquared() > 1e-8f ? V.GetSafeNormal() : V;
+	}
 }
 
 ABasicEnemy::ABasicEnemy(const FObjectInitializer& ObjectInitializer)
@@ -105,6 +130,13 @@ void ABasicEnemy::Enable()
 		ActivateTrail();
 	}
 	bDestroyedHandled = false;
+	bDeathCounted = false;
+	if (UWorld* World = GetWorld())
+	{
+		// A ragdoll returned early (below the kill Z) must not be removed again in this life.
+		World->GetTimerManager().ClearTimer(RagdollTimerHandle);
+	}
+	RestoreBody();
 
 	// A new controller for this life, running the enemy's tree.
 	SpawnDefaultController();
@@ -126,7 +158,7 @@ void ABasicEnemy::Enable()
 		PlayerReference = nullptr;
 	}
 
-	SetNormalState();
+	SetState(EEnemyStateEnum::EnemyState_Normal);
 
 	if (MinRandomWarcryFrequency * MaxRandomWarcryFrequency >= 0.f)
 	{
@@ -331,19 +363,19 @@ void ABasicEnemy::ArmWarcry()
 
 void ABasicEnemy::ReturnToNormalState()
 {
-	SetNormalState();
+	SetState(EEnemyStateEnum::EnemyState_Normal);
 	if (bStartTrailEnable)
 	{
 		ActivateTrail();
 	}
 }
 
-void ABasicEnemy::SetNormalState()
+void ABasicEnemy::SetState(EEnemyStateEnum NewState)
 {
-	EnemyState = EEnemyStateEnum::EnemyState_Normal;
+	EnemyState = NewState;
 	if (UBlackboardComponent* Blackboard = GetEnemyBlackboard())
 	{
-		Blackboard->SetValueAsEnum(CindermarrowConstants::EnemyStateKeyName(), static_cast<uint8>(EEnemyStateEnum::EnemyState_Normal));
+		Blackboard->SetValueAsEnum(CindermarrowConstants::EnemyStateKeyName(), static_cast<uint8>(NewState));
 	}
 }
 
@@ -376,6 +408,10 @@ TSubclassOf<APickupableObject> ABasicEnemy::GetDropActorClass() const
 void ABasicEnemy::BeginPlay()
 {
 	Super::BeginPlay();
+	if (WeaponMesh)
+	{
+		WeaponMesh->OnComponentBeginOverlap.AddDynamic(this, &ABasicEnemy::OnWeaponBeginOverlap);
+	}
 	if (UCapsuleComponent* Capsule = GetCapsuleComponent())
 	{
 		Capsule->OnComponentHit.AddDynamic(this, &ABasicEnemy::OnHit);
@@ -417,6 +453,317 @@ void ABasicEnemy::CheckZKill()
 void ABasicEnemy::ReturnToPool()
 {
 	APoolManager::ReturnToPool(this);
+}
+
+// Damage and death
+
+float ABasicEnemy::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
+{
+	const float Damage = Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
+	// Out of use, dying as a ragdoll, or already killed by an earlier hit of this life (a volley's other pellets).
+	if (!EnemyAIController || bDeathCounted)
+	{
+		return 0.f;
+	}
+
+	const UClass* Type = DamageEvent.DamageTypeClass.Get();
+	const bool bBullet = Type == UBulletDamageType::StaticClass();
+	if (!bBullet && Type != UPunchDamageType::StaticClass() && Type != UExplosionDamageType::StaticClass())
+	{
+		// Stuns and baits change the state; no type of this group ever costs health.
+		if (Type == UStunDamageType::StaticClass())
+		{
+			Stun(DamageCauser);
+		}
+		else if (Type == UBaitDamageType::StaticClass())
+		{
+			Bait(DamageCauser);
+		}
+		return Damage;
+	}
+
+	FHitResult Hit;
+	FVector ImpulseDirection;
+	DamageEvent.GetBestHitInfo(this, DamageCauser, Hit, ImpulseDirection);
+	const FVector From = DamageCauser ? DamageCauser->GetActorLocation() : FVector::ZeroVector;
+	const FVector Direction = NormalOrSelf(Hit.Location - From);
+
+	// A hit on the hat only knocks it off.
+	if (HatMesh && Hit.GetComponent() == HatMesh)
+	{
+		KnockHatOff(Direction * RagdollImpulse, Hit);
+		++NumHatHits;
+		// The second hit on the same hat, usually at it flying or fallen, earns the revolver that fired it its bonus.
+		const ABullet* Bullet = Cast<ABullet>(DamageCauser);
+		if (NumHatHits == 2 && Bullet && Bullet->OwnerRevolver)
+		{
+			Bullet->OwnerRevolver->ActivateAutomaticBonus();
+		}
+		return 0.f;
+	}
+	if (Damage <= 0.f)
+	{
+		return Damage;
+	}
+
+	float Factor = 1.f;
+	if (bBullet && DamageEvent.IsOfType(FPointDamageEvent::ClassID))
+	{
+		const FPointDamageEvent& PointEvent = static_cast<const FPointDamageEvent&>(DamageEvent);
+		if (HeadshotComponent && PointEvent.HitInfo.GetComponent() == HeadshotComponent)
+		{
+			Factor = HeadshotDamageModifier;
+			if (HeadShotParticle)
+			{
+				FRotator Facing = (-PointEvent.ShotDirection).Rotation();
+				Facing.Roll = 0.f;
+				AParticleManager::SpawnParticle(this, HeadShotParticle, PointEvent.HitInfo.Location, Facing, this, NAME_None, true);
+			}
+		}
+	}
+
+	if (HealthComponent)
+	{
+		HealthComponent->TakeDamage(Factor * Damage);
+	}
+	HitAnim = 1.f;
+	if (HealthComponent && HealthComponent->Health <= 0.f)
+	{
+		Die(Hit, Direction);
+	}
+	return Damage;
+}
+
+void ABasicEnemy::Stun(AActor* DamageCauser)
+{
+	const AThrowableStun* Charge = Cast<AThrowableStun>(DamageCauser);
+	if (!Charge)
+	{
+		// Only a stun charge says how long a stun lasts.
+		return;
+	}
+	SetState(EEnemyStateEnum::EnemyState_Stunned);
+	GameTimers::SetTimerOrNextTick(StateTimerHandle, this, &ABasicEnemy::ReturnToNormalState, Charge->StunTime);
+	const FVector At = StunSpawnPoint ? StunSpawnPoint->GetComponentLocation() : GetActorLocation();
+	StunEffectReference = AParticleManager::SpawnParticle(this, StunEffect, At, FRotator::ZeroRotator, this, NAME_None, true);
+}
+
+void ABasicEnemy::Bait(AActor* DamageCauser)
+{
+	const AThrowableBait* Lure = Cast<AThrowableBait>(DamageCauser);
+	if (!Lure || EnemyState == EEnemyStateEnum::EnemyState_Stunned)
+	{
+		// Only a bait says how long the lure lasts; a stunned enemy is not lured.
+		return;
+	}
+	SetState(EEnemyStateEnum::EnemyState_Baited);
+	if (UBlackboardComponent* Blackboard = GetEnemyBlackboard())
+	{
+		Blackboard->SetValueAsObject(CindermarrowConstants::BaitTargetKeyName(), DamageCauser);
+	}
+	GameTimers::SetTimerOrNextTick(StateTimerHandle, this, &ABasicEnemy::ReturnToNormalState, Lure->BaitTime);
+}
+
+void ABasicEnemy::KnockHatOff(const FVector& Impulse, const FHitResult& Hit)
+{
+	HatMesh->SetAbsolute(false, false, false);
+	HatMesh->SetCollisionProfileName(TEXT("Ragdoll"));
+	HatMesh->SetSimulatePhysics(true);
+	HatMesh->WakeAllRigidBodies();
+	HatMesh->AddImpulseAtLocation(Impulse, Hit.Location, Hit.BoneName);
+}
+
+void ABasicEnemy::Die(const FHitResult& Hit, const FVector& Direction)
+{
+	bDeathCounted = true;
+	UWorld* World = GetWorld();
+	if (ACindermarrowGameModeBase* GameMode = Cast<ACindermarrowGameModeBase>(World ? World->GetAuthGameMode() : nullptr))
+	{
+		++GameMode->TotalEnemiesKilled;
+		GameMode->OnAddEnemyCount.Broadcast();
+	}
+
+	if (bMakeRagdollWhenDying)
+	{
+		AParticleManager::SpawnParticle(this, LastHitEffect, GetActorLocation(), GetActorRotation(), this, NAME_None, true);
+		ActivateRagdoll(Hit, Direction);
+		// The body lies where it fell, out of use, until its time is up.
+		Disable();
+		GameTimers::SetTimerOrNextTick(RagdollTimerHandle, this, &ABasicEnemy::OnEnemyDestroyed, TimeAfterBeingDestroyed);
+	}
+	else
+	{
+		OnEnemyDestroyed();
+	}
+
+	if (StunEffectReference)
+	{
+		StunEffectReference->Deactivate();
+	}
+}
+
+void ABasicEnemy::ActivateRagdoll(FHitResult HitResult, FVector Impulse)
+{
+	for (UPrimitiveComponent* Part : { static_cast<UPrimitiveComponent*>(RPunch), static_cast<UPrimitiveComponent*>(LPunch),
+			 static_cast<UPrimitiveComponent*>(WeaponMesh), static_cast<UPrimitiveComponent*>(HeadshotComponent) })
+	{
+		if (Part)
+		{
+			Part->SetCollisionProfileName(TEXT("NoCollision"));
+		}
+	}
+	const FVector Push = Impulse * RagdollImpulse;
+	if (HatMesh)
+	{
+		KnockHatOff(Push, HitResult);
+	}
+	if (UCapsuleComponent* Capsule = GetCapsuleComponent())
+	{
+		Capsule->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+		Capsule->SetCollisionResponseToAllChannels(ECR_Ignore);
+	}
+	if (USkeletalMeshComponent* Body = GetMesh())
+	{
+		Body->SetCollisionProfileName(TEXT("Ragdoll"));
+		Body->SetAllBodiesSimulatePhysics(true);
+		Body->SetSimulatePhysics(true);
+		Body->WakeAllRigidBodies();
+		Body->bBlendPhysics = true;
+		Body->AddImpulseAtLocation(Push, HitResult.Location, HitResult.BoneName);
+	}
+	SetActorEnableCollision(true);
+}
+
+void ABasicEnemy::OnEnemyDestroyed_Implementation()
+{
+	if (bDestroyedHandled)
+	{
+		return;
+	}
+	bDestroyedHandled = true;
+
+	AParticleManager::SpawnParticle(this, DeathEffect, GetActorLocation(), GetActorRotation(), this, TEXT("VertSurfaceActor"), true);
+	if (FMath::FRand() > DropWeaponChance)
+	{
+		DropWeapon();
+	}
+	// Next tick, so that the damage call that got here finishes on an actor still in use.
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().SetTimerForNextTick(this, &ABasicEnemy::ReturnToPool);
+	}
+}
+
+void ABasicEnemy::DropWeapon()
+{
+	const UClass* DropClass = GetDropActorClass().Get();
+	if (!WeaponMesh || !WeaponMesh->GetStaticMesh() || !DropClass || !DropClass->IsChildOf(APickupableObject::StaticClass()) || !APoolManager::Instance)
+	{
+		return;
+	}
+	APickupableObject* Pickup = Cast<APickupableObject>(APoolManager::Instance->GetActorFromPool(GetDropActorClass(), FSpawnerRef()));
+	if (!Pickup)
+	{
+		return;
+	}
+	Pickup->SetActorTransform(WeaponMesh->GetComponentTransform(), false, nullptr, ETeleportType::None);
+	WeaponMesh->SetVisibility(false, true);
+}
+
+void ABasicEnemy::RestoreBody()
+{
+	const ABasicEnemy* Defaults = GetClass()->GetDefaultObject<ABasicEnemy>();
+	if (!Defaults || Defaults == this)
+	{
+		return;
+	}
+	// Collision comes back from the constructed profiles; a ragdoll turned the capsule off and the parts to none.
+	if (UCapsuleComponent* Capsule = GetCapsuleComponent())
+	{
+		if (const UCapsuleComponent* DefaultCapsule = Defaults->GetCapsuleComponent())
+		{
+			Capsule->SetCollisionProfileName(DefaultCapsule->GetCollisionProfileName());
+		}
+	}
+	USkeletalMeshComponent* Body = GetMesh();
+	if (const USkeletalMeshComponent* DefaultBody = Defaults->GetMesh(); Body && DefaultBody)
+	{
+		Body->SetAllBodiesSimulatePhysics(false);
+		Body->SetSimulatePhysics(false);
+		Body->bBlendPhysics = false;
+		if (Body->GetAttachParent() != GetCapsuleComponent())
+		{
+			Body->AttachToComponent(GetCapsuleComponent(), FAttachmentTransformRules::KeepRelativeTransform);
+		}
+		Body->SetRelativeTransform(DefaultBody->GetRelativeTransform());
+		Body->ResetBoneTransforms();
+		Body->SetCollisionProfileName(DefaultBody->GetCollisionProfileName());
+	}
+	const auto RestoreProfile = [](UPrimitiveComponent* Part, const UPrimitiveComponent* DefaultPart)
+	{
+		if (Part && DefaultPart)
+		{
+			Part->SetCollisionProfileName(DefaultPart->GetCollisionProfileName());
+		}
+	};
+	RestoreProfile(RPunch, Defaults->RPunch);
+	RestoreProfile(LPunch, Defaults->LPunch);
+	RestoreProfile(HeadshotComponent, Defaults->HeadshotComponent);
+	RestoreProfile(WeaponMesh, Defaults->WeaponMesh);
+	if (WeaponMesh)
+	{
+		WeaponMesh->SetVisibility(true, true);
+	}
+
+	// The hat goes back on the head, worn or not as the outfit chose.
+	if (HatMesh && Body)
+	{
+		HatMesh->SetSimulatePhysics(false);
+		if (HatMesh->GetAttachParent() != Body || HatMesh->GetAttachSocketName() != HatSocketName)
+		{
+			HatMesh->AttachToComponent(Body, FAttachmentTransformRules::SnapToTargetNotIncludingScale, HatSocketName);
+		}
+		if (const UStaticMeshComponent* DefaultHat = Defaults->HatMesh)
+		{
+			HatMesh->SetRelativeTransform(DefaultHat->GetRelativeTransform());
+			HatMesh->SetCollisionProfileName(DefaultHat->GetCollisionProfileName());
+		}
+		HatMesh->SetCollisionEnabled(HatMesh->bHiddenInGame ? ECollisionEnabled::NoCollision : ECollisionEnabled::QueryAndPhysics);
+	}
+	NumHatHits = 0;
+}
+
+// Attacks
+
+void ABasicEnemy::AttackPlayer()
+{
+	if (!RPunch)
+	{
+		return;
+	}
+	TArray<AActor*> Players;
+	RPunch->GetOverlappingActors(Players, AMotionControllerPawn::StaticClass());
+	TArray<AActor*> Altars;
+	RPunch->GetOverlappingActors(Altars, AFinalDefenseAltar::StaticClass());
+	if (Players.Num() == 0 && Altars.Num() == 0)
+	{
+		return;
+	}
+	// The punch lands on the current target, whatever was within reach.
+	UGameplayStatics::ApplyDamage(DamageReference, PunchDamageAmount, nullptr, this, UEnemyPunchDamageType::StaticClass());
+}
+
+void ABasicEnemy::DoAttackAnim()
+{
+	bAttacks = true;
+}
+
+void ABasicEnemy::OnWeaponBeginOverlap(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult)
+{
+	if (Cast<AMotionControllerPawn>(OtherActor))
+	{
+		UGameplayStatics::ApplyDamage(DamageReference, WeaponTouchDamage, nullptr, this, UEnemyPunchDamageType::StaticClass());
+	}
 }
 
 // Helpers

@@ -21,6 +21,7 @@ class USoundBase;
 class USphereComponent;
 class UStaticMesh;
 class UStaticMeshComponent;
+struct FDamageEvent;
 struct FHitResult;
 
 /** An enemy's state, mirrored in the blackboard key "EnemyState". */
@@ -244,12 +245,16 @@ public:
 	EEnemyStateEnum EnemyState = EEnemyStateEnum::EnemyState_Normal;
 	/** Whether the removal of this life has run. */
 	bool bDestroyedHandled = false;
+	/** Whether a hit of this life has taken Health to 0: the death is counted once, later hits do nothing. */
+	bool bDeathCounted = false;
 	/** End of a stun or bait state. */
 	FTimerHandle StateTimerHandle;
 	/** The next CheckZKill. */
 	FTimerHandle ZKillTimerHandle;
 	/** The next war cry; one chain per enemy, cleared when it enters its pool. */
 	FTimerHandle WarcryTimerHandle;
+	/** The end of a ragdoll's time, cleared by the next life so that it cannot remove that life. */
+	FTimerHandle RagdollTimerHandle;
 
 	// Pooling
 	/** Leaves the pool: movement and animation back on, full health, a new AI controller running MyBT, the player
@@ -302,6 +307,32 @@ public:
 	/** End of a stun or bait: back to the normal state (and its trail). */
 	void ReturnToNormalState();
 
+	// Damage and death
+	/** Sorts a hit by its damage type: stuns and baits change the state, hat hits knock the hat off, bullets,
+	 *  punches and explosions hurt (headshots more) and may kill. Answers the damage the engine computed, or 0 for
+	 *  an enemy out of use, already dead or hit on the hat. */
+	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) override;
+	/** Turns the body into a ragdoll pushed by Impulse x RagdollImpulse at the hit; the hat falls off. */
+	UFUNCTION()
+	void ActivateRagdoll(FHitResult HitResult, FVector Impulse);
+	/** The removal of this life, once: death effect, the chance of a weapon drop, back to the pool next tick.
+	 *  Content may override it; the ragdoll timer and the kinds' own ends call the event. */
+	UFUNCTION(BlueprintNativeEvent)
+	void OnEnemyDestroyed();
+	virtual void OnEnemyDestroyed_Implementation();
+
+	// Attacks
+	/** The right hand's melee hit on DamageReference, when the player or the altar is within reach; content's
+	 *  animation calls it at the punch. */
+	UFUNCTION(BlueprintCallable)
+	void AttackPlayer();
+	/** Asks content's animation for an attack. */
+	UFUNCTION(BlueprintCallable)
+	void DoAttackAnim();
+	/** Bound to the weapon's begin-overlaps: the player touched by the weapon takes a fixed hit. */
+	UFUNCTION()
+	void OnWeaponBeginOverlap(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult);
+
 	// Hits
 	/** Reacts to a hit or an overlap on the capsule; the base hands it to content. */
 	UFUNCTION()
@@ -321,7 +352,7 @@ public:
 	virtual TSubclassOf<APickupableObject> GetDropActorClass() const;
 
 	// Overrides
-	/** Binds the capsule's hit and overlap events. */
+	/** Binds the weapon's overlaps and the capsule's hit and overlap events. */
 	void BeginPlay() override;
 	/** Dresses the enemy once its components are initialised. */
 	void PostInitializeComponents() override;
@@ -341,8 +372,20 @@ protected:
 private:
 	/** The blackboard of this life's controller, or null. */
 	UBlackboardComponent* GetEnemyBlackboard() const;
-	/** EnemyState and its key back to normal. */
-	void SetNormalState();
+	/** EnemyState and its key. */
+	void SetState(EEnemyStateEnum NewState);
+	/** Undoes what a ragdoll death or a weapon drop left on the body, from the class defaults. */
+	void RestoreBody();
+	/** A stun: the causer's time in the stunned state, and the stun effect. */
+	void Stun(AActor* DamageCauser);
+	/** A bait: the causer as the lure for its time, unless stunned. */
+	void Bait(AActor* DamageCauser);
+	/** The hat leaves the head as a physics body pushed by Impulse at the hit. */
+	void KnockHatOff(const FVector& Impulse, const FHitResult& Hit);
+	/** Counts the kill and starts the removal: at once, or as a ragdoll after TimeAfterBeingDestroyed. */
+	void Die(const FHitResult& Hit, const FVector& Direction);
+	/** The carried weapon's pickup from its pool, put in its place, when the class drops one. */
+	void DropWeapon();
 	/** Arms the next war cry on the kept handle, at a random pause between the two bounds. */
 	void ArmWarcry();
 	/** Gives every material slot of the component the material. */

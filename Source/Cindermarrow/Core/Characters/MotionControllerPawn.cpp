@@ -6,16 +6,30 @@
 #include "Components/CapsuleComponent.h"
 #include "Components/ChildActorComponent.h"
 #include "Components/DecalComponent.h"
-#include "Components/InputComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
+#include "Components/InputComponent.h"
 #include "Components/TextRenderComponent.h"
+#include "Camera/PlayerCameraManager.h"
+#include "CindermarrowGameModeBase.h"
+#include "Core/Audio/AudioManager.h"
+#include "Core/Characters/TeleportRotationActor.h"
+#include "Core/Damage/BulletDamageType.h"
+#include "Core/Damage/EnemyPunchDamageType.h"
+#include "Core/Damage/ExplosionDamageType.h"
+#include "Core/Placeables/Pickupables/PickupableObject.h"
+#include "Core/Placeables/Weapons/Bullets/Bullet.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/ProjectileMovementComponent.h"
+#include "Kismet/GameplayStatics.h"
+#include "TimerManager.h"
 #include "Core/Characters/FaceIndicator.h"
 #include "Core/Characters/HealthBracelet.h"
 #include "Core/Characters/MotionControllerProjectilePath.h"
 #include "Core/Characters/UserMotionController.h"
 #include "Core/Components/GrabPointComponent.h"
 #include "Core/Damage/HealthComponent.h"
+#include "Core/GameFramework/ParticleManager.h"
 #include "Core/Placeables/Weapons/Revolver.h"
 #include "Engine/Engine.h"
 #include "Engine/HitResult.h"
@@ -29,6 +43,7 @@
 #include "Math/RotationMatrix.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "PhysicsEngine/PhysicsConstraintComponent.h"
+#include "PhysicsEngine/PhysicsHandleComponent.h"
 #include "Sound/SoundWave.h"
 
 namespace
@@ -56,6 +71,20 @@ namespace
 	constexpr float MaxDisplayedHeadDistance = 200.f;
 	/** The decal parameter per unit of head distance. */
 	constexpr float DistanceParameterPerUnit = 0.01f;
+
+	const FName TeleportLeftY(TEXT("TeleportLeft_Y"));
+	const FName TeleportLeftX(TEXT("TeleportLeft_X"));
+	const FName TeleportRightY(TEXT("TeleportRight_Y"));
+	const FName TeleportRightX(TEXT("TeleportRight_X"));
+
+	const FString TeleportOriginParticle(TEXT("TeleportOrigin"));
+	const FString TeleportTrailParticle(TEXT("TeleportTrail"));
+	/** Trail particles along a teleport, and their height above the line from the old origin to the new. */
+	constexpr int32 TeleportTrailCount = 10;
+	constexpr float TeleportTrailHeight = 50.f;
+
+	/** The hit particle's roll is measured from the body's right. */
+	constexpr float DamageDirectionOffset = 90.f;
 
 	/** Snapped in place and turn, keeping world scale, no welding. */
 	const FAttachmentTransformRules SnapKeepingScale(EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false);
@@ -443,9 +472,241 @@ void AMotionControllerPawn::UpdateDebugTexts()
 	}
 }
 
+// Teleport sticks
+
+void AMotionControllerPawn::FeedTeleportSticks()
+{
+	if (!TeleportProjectilePath || !InputComponent || !LeftController || !RightController)
+	{
+		return;
+	}
+	const float RightY = InputComponent->GetAxisValue(TeleportRightY);
+	const float RightX = InputComponent->GetAxisValue(TeleportRightX);
+	const float LeftY = InputComponent->GetAxisValue(TeleportLeftY);
+	const float LeftX = InputComponent->GetAxisValue(TeleportLeftX);
+	AMotionControllerProjectilePath* Arc = TeleportProjectilePath;
+	if (Arc->IsOverActivationThreshold(RightY, RightX))
+	{
+		Arc->HandleEvents(RightController, RightY, RightX);
+	}
+	else if (Arc->IsOverActivationThreshold(LeftY, LeftX))
+	{
+		Arc->HandleEvents(LeftController, LeftY, LeftX);
+	}
+	else
+	{
+		// Fed with zeros every tick: the arc decides from them when it was released.
+		Arc->HandleEvents(Arc->UserMotionController, 0.f, 0.f);
+	}
+}
+
+// Teleport
+
+void AMotionControllerPawn::SpawnTeleportParticle(const FString& Key, const FVector& Location, const FRotator& Rotation) const
+{
+	if (UParticleSystem* Template = AParticleManager::GetParticleFromManager(Key))
+	{
+		AParticleManager::SpawnParticle(this, Template, Location, Rotation, nullptr, NAME_None, true);
+	}
+}
+
 void AMotionControllerPawn::StartTeleportation()
 {
-	// TODO(pawn input): fade out and teleport to the arc's destination.
+	if (bIsTeleporting)
+	{
+		return;
+	}
+	bIsTeleporting = true;
+	UWorld* World = GetWorld();
+	if (World)
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("player starts a teleport, fading out over %.2f s"), FadeOutDuration));
+	}
+	AAudioManager::PlaySound(TeleportSoundWave, GetRootComponent());
+	if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
+	{
+		// Held faded until the move is done.
+		CameraManager->StartCameraFade(0.f, 1.f, FadeOutDuration, FadeColor, false, true);
+	}
+	if (FadeOutDuration > 0.f && World)
+	{
+		FTimerHandle FinishHandle;
+		World->GetTimerManager().SetTimer(FinishHandle, this, &AMotionControllerPawn::FinishTeleportation, FadeOutDuration, false);
+	}
+	else
+	{
+		// No timer runs for a rate of 0 or less; without this the teleport would never end.
+		bFinishTeleportOnNextTick = true;
+	}
+}
+
+void AMotionControllerPawn::FinishTeleportation()
+{
+	AMotionControllerProjectilePath* Arc = TeleportProjectilePath;
+	if (Arc && Arc->DestinationCylinder)
+	{
+		const FVector Origin = GetRootComponent() ? GetRootComponent()->GetComponentLocation() : FVector::ZeroVector;
+		// The arc computes where the origin goes so that the head stands over the marker, and the new rotation
+		// that turns the head to the arrow; both use the same rotation.
+		const FVector Target = Arc->GetDestinationLocation();
+		const FRotator NewRotation = Arc->GetTeleportRotation();
+
+		const FRotator OldRotation = GetRootComponent() ? GetRootComponent()->GetComponentRotation() : FRotator::ZeroRotator;
+		SpawnTeleportParticle(TeleportOriginParticle, Origin, OldRotation);
+		// Ten along the way, raised a little; none at the destination itself.
+		for (int32 Step = 0; Step < TeleportTrailCount; ++Step)
+		{
+			SpawnTeleportParticle(TeleportTrailParticle, Origin + (Target - Origin) * (Step / float(TeleportTrailCount)) + FVector(0.f, 0.f, TeleportTrailHeight), OldRotation);
+		}
+
+		// The visible hands keep where they are relative to the body across the move.
+		const FTransform OldRoot(OldRotation, Origin);
+		FTransform HolderOffsets[2];
+		AUserMotionController* Hands[2] = { RightController, LeftController };
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			if (const USceneComponent* Holder = Hands[Index] ? Hands[Index]->HandMeshHolder : nullptr)
+			{
+				HolderOffsets[Index] = FTransform(Holder->GetComponentQuat(), Holder->GetComponentLocation()).GetRelativeTransform(OldRoot);
+			}
+		}
+
+		K2_TeleportTo(Target, NewRotation);
+
+		const FTransform NewRoot = GetRootComponent() ? FTransform(GetRootComponent()->GetComponentQuat(), GetRootComponent()->GetComponentLocation()) : FTransform::Identity;
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			if (USceneComponent* Holder = Hands[Index] ? Hands[Index]->HandMeshHolder : nullptr)
+			{
+				const FTransform Placed = HolderOffsets[Index] * NewRoot;
+				Holder->SetWorldLocation(Placed.GetLocation(), false, nullptr, ETeleportType::TeleportPhysics);
+				Holder->SetWorldRotation(Placed.GetRotation(), false, nullptr, ETeleportType::TeleportPhysics);
+			}
+		}
+		if (UWorld* World = GetWorld())
+		{
+			// Whole centimetres, so that a point a hair below the floor does not print as -0.
+			World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("player teleports from (%d, %d, %d) to (%d, %d, %d) facing yaw %d, fading in over %.2f s"),
+				FMath::RoundToInt(Origin.X), FMath::RoundToInt(Origin.Y), FMath::RoundToInt(Origin.Z), FMath::RoundToInt(Target.X), FMath::RoundToInt(Target.Y), FMath::RoundToInt(Target.Z),
+				FMath::RoundToInt(NewRotation.Yaw), FadeInDuration));
+		}
+
+		if (ATeleportRotationActor* Marker = Cast<ATeleportRotationActor>(Arc->LastHitActor))
+		{
+			Marker->PlayerTeleportedEvent.Broadcast();
+			Marker->PlayerTeleportedEvent.Clear();
+		}
+		CurrentFloorZ = Target.Z;
+	}
+
+	// A revolver in the hand stays there; only the holstered ones jump back into their holsters.
+	for (ARevolver* Revolver : { LeftRevolver, RightRevolver })
+	{
+		if (Revolver && !Revolver->GetIsPickedUp())
+		{
+			// TODO(weapons): Revolver->SnapToHolder(true) once the revolver snaps to its holster.
+		}
+	}
+	for (AUserMotionController* Hand : { LeftController, RightController })
+	{
+		if (UPhysicsHandleComponent* Handle = Hand ? Hand->GrabPhysicsHandle : nullptr)
+		{
+			Handle->bInterpolateTarget = false;
+		}
+	}
+
+	if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
+	{
+		CameraManager->StartCameraFade(1.f, 0.f, FadeInDuration, FadeColor, false, false);
+	}
+	bIsTeleporting = false;
+}
+
+// Damage
+
+float AMotionControllerPawn::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
+{
+	const float Accepted = Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
+	if (Accepted <= 0.f)
+	{
+		return Accepted;
+	}
+	// Exactly these types hurt the player; the player's own punches, stuns and baits do not.
+	const UClass* DamageType = DamageEvent.DamageTypeClass.Get();
+	const bool bExplosion = DamageType == UExplosionDamageType::StaticClass();
+	if (!bExplosion && DamageType != UBulletDamageType::StaticClass() && DamageType != UEnemyPunchDamageType::StaticClass())
+	{
+		return Accepted;
+	}
+
+	if (APlayerController* Player = Cast<APlayerController>(GetController()))
+	{
+		Player->ClientSetCameraFade(true, DamageEffectColor, FVector2D(DamageEffectAlpha, 0.f), DamageEffectTime, false);
+	}
+	if (DamageEffect)
+	{
+		SpawnDamageEffect(DamageCauser);
+	}
+
+	const float Amount = bExplosion ? Accepted * 0.5f : Accepted;
+	if (HealthComponent)
+	{
+		HealthComponent->TakeDamage(Amount);
+	}
+	if (HealthBracelet && HealthComponent)
+	{
+		HealthBracelet->UpdateLife(HealthComponent->MaxHealth > 0.f ? HealthComponent->Health / HealthComponent->MaxHealth : 0.f);
+	}
+	UpdateDebugTexts();
+
+	if (OnDamagedHapticEffect)
+	{
+		for (AUserMotionController* HandController : { RightController, LeftController })
+		{
+			APlayerController* Player = HandController ? UGameplayStatics::GetPlayerController(HandController, 0) : nullptr;
+			if (Player)
+			{
+				Player->PlayHapticEffect(OnDamagedHapticEffect, HandController->Hand, 1.f, false);
+			}
+		}
+	}
+
+	UWorld* World = GetWorld();
+	ACindermarrowGameModeBase* GameMode = World ? Cast<ACindermarrowGameModeBase>(World->GetAuthGameMode()) : nullptr;
+	if (GameMode && HealthComponent && HealthComponent->Health <= 0.f && bAllowTobrelioDeath)
+	{
+		// Once per listener: content binds again if it wants to hear a later death.
+		GameMode->OnPlayerDeath.Broadcast();
+		GameMode->OnPlayerDeath.Clear();
+	}
+	return Amount;
+}
+
+void AMotionControllerPawn::SpawnDamageEffect(AActor* DamageCauser)
+{
+	if (!PlayerCapsule)
+	{
+		return;
+	}
+	const FVector CapsuleLocation = PlayerCapsule->GetComponentLocation();
+	// Without a causer the hit has no direction: the particle keeps the last one.
+	if (DamageCauser)
+	{
+		const ABullet* Bullet = Cast<ABullet>(DamageCauser);
+		const UProjectileMovementComponent* Movement = Bullet ? Bullet->ProjectileMovementComponent : nullptr;
+		const USceneComponent* CauserRoot = DamageCauser->GetRootComponent();
+		const FVector Hit = Movement ? -Movement->Velocity : (CauserRoot ? CauserRoot->GetComponentLocation() : FVector::ZeroVector) - CapsuleLocation;
+		const FRotator BodyFrame = PlayerCapsule->GetForwardVector().Rotation();
+		DamageEffectDirection = BodyFrame.UnrotateVector(Hit).Rotation().Yaw - DamageDirectionOffset;
+	}
+	APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0);
+	if (!CameraManager)
+	{
+		return;
+	}
+	const FVector ViewLocation = CameraManager->GetCameraLocation();
+	const FRotator ViewRotation = CameraManager->GetCameraRotation();
+	UGameplayStatics::SpawnEmitterAttached(DamageEffect, PlayerCapsule, NAME_None, ViewLocation - CapsuleLocation, FRotator(ViewRotation.Pitch, 0.f, DamageEffectDirection), FVector(1.f), EAttachLocation::SnapToTarget, true);
 }
 
 // Frame
@@ -453,7 +714,12 @@ void AMotionControllerPawn::StartTeleportation()
 void AMotionControllerPawn::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
-	// TODO(pawn input): feed the teleport sticks to the arc.
+	if (bFinishTeleportOnNextTick)
+	{
+		bFinishTeleportOnNextTick = false;
+		FinishTeleportation();
+	}
+	FeedTeleportSticks();
 	if (!Camera)
 	{
 		return;
@@ -539,6 +805,11 @@ void AMotionControllerPawn::BindPlayerInput(UInputComponent* PlayerInputComponen
 	{
 		PlayerInputComponent->BindAction(FName(Action.Action), IE_Pressed, this, Action.Pressed);
 		PlayerInputComponent->BindAction(FName(Action.Action), IE_Released, this, Action.Released);
+	}
+	// The teleport sticks are read every tick rather than handled.
+	for (const FName& Axis : { TeleportLeftY, TeleportLeftX, TeleportRightY, TeleportRightX })
+	{
+		PlayerInputComponent->BindAxis(Axis);
 	}
 }
 

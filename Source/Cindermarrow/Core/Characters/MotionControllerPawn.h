@@ -1,10 +1,12 @@
 #pragma once
 
 #include "GameFramework/Pawn.h"
+#include "Engine/DamageEvents.h"
 #include "InputCoreTypes.h"
 #include "Templates/SubclassOf.h"
 #include "MotionControllerPawn.generated.h"
 
+class AController;
 class AHealthBracelet;
 class AMotionControllerProjectilePath;
 class ARevolver;
@@ -363,19 +365,30 @@ public:
 	void ReceiveOnShootRight();
 
 	// Engine
-	/** Binds the hands' grab, throw and shoot actions, each pressed then released. */
-	void BindPlayerInput(UInputComponent* PlayerInputComponent) override;
 	/** Start-up: decal material, hands, teleport arc, holster revolvers, tracking origin, floor, reach, health
 	 *  text, tracking point, post-process material and the slow-motion child actor. */
 	void BeginPlay() override;
-	/** The capsule follows the head; the holstered revolvers' grab spheres, the distance decal and the turn-around
-	 *  indicator follow the view. */
+	/** Feeds the teleport sticks to the arc; the capsule follows the head; the holstered revolvers' grab spheres,
+	 *  the distance decal and the turn-around indicator follow the view. */
 	void Tick(float DeltaSeconds) override;
+	/** Binds the hands' grab, throw and shoot actions, each pressed then released, and the four teleport axes for
+	 *  reading. */
+	void BindPlayerInput(UInputComponent* PlayerInputComponent) override;
+	/** Bullets, enemy punches and explosions (at half) cost health with a red flash, a hit particle, the bracelet,
+	 *  a haptic pulse on both hands and, at 0 health, the game mode's player-death event. Returns the amount
+	 *  charged, or the engine's amount for damage of any other type. */
+	UFUNCTION()
+	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) override;
 
 protected:
-	/** Starts a teleport to the teleport arc's destination; bound to the arc's event. */
+	/** Starts a teleport to the teleport arc's destination: sound and fade out, then the move; bound to the arc's
+	 *  event. Ignored while a teleport runs. */
 	UFUNCTION()
 	void StartTeleportation();
+
+	/** Moves the pawn so that the head stands over the arc's destination facing its arrow, then fades back in. */
+	UFUNCTION()
+	void FinishTeleportation();
 
 private:
 	/** Spawns both hands, sets them up, links them to each other and puts the bracelet on the right one. */
@@ -388,6 +401,12 @@ private:
 	void SetupTrackingOrigin();
 	/** Moves a revolver's grab-sphere radius toward its goal for this frame. */
 	void UpdateRevolverGrabSize(ARevolver* Revolver, float TargetSize, float DeltaSeconds) const;
+	/** Hands the arc this frame's teleport sticks, the right one first. */
+	void FeedTeleportSticks();
+	/** A teleport effect of the particle manager's by key; nothing when the key has no template. */
+	void SpawnTeleportParticle(const FString& Key, const FVector& Location, const FRotator& Rotation) const;
+	/** The hit particle around the capsule, turned toward where the hit came from. */
+	void SpawnDamageEffect(AActor* DamageCauser);
 
 	/** Current capsule yaw in [0, 360). */
 	float CapsuleYaw = 0.f;
@@ -399,4 +418,6 @@ private:
 	float HeadDistance = 0.f;
 	/** Smoothed HeadDistance shown by the decal, within [0, 200]. */
 	float DisplayedHeadDistance = 0.f;
+	/** A teleport without a fade-out time finishes on the next tick, as no timer runs for it. */
+	bool bFinishTeleportOnNextTick = false;
 };

@@ -8,7 +8,6 @@
 #include "Core/Characters/RollingCharMovementComponent.h"
 #include "Core/Damage/ExplosionDamageType.h"
 #include "Core/GameFramework/GameTimers.h"
-#include "Core/GameFramework/ParticleManager.h"
 #include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "Placeables/Scenery/FinalDefenseAltar.h"
@@ -120,21 +119,8 @@ void ARollingSkull::Explode()
 	const USkeletalMeshComponent* Body = GetMesh();
 	const FVector Origin = Body ? Body->GetComponentLocation() : GetActorLocation();
 	UGameplayStatics::ApplyRadialDamage(this, Damage, Origin, ExplosionRadius, UExplosionDamageType::StaticClass(), TArray<AActor*>(), this, nullptr, false, ECC_Visibility);
-	FinishLife();
-}
-
-void ARollingSkull::FinishLife()
-{
-	if (bDestroyedHandled)
-	{
-		return;
-	}
-	bDestroyedHandled = true;
-	AParticleManager::SpawnParticle(this, DeathEffect, GetActorLocation(), GetActorRotation(), this, TEXT("VertSurfaceActor"), true);
-	if (UWorld* World = GetWorld())
-	{
-		World->GetTimerManager().SetTimerForNextTick(this, &ARollingSkull::ReturnToPool);
-	}
+	// Death effect, no drop, back to the pool on the next tick.
+	OnEnemyDestroyed();
 }
 
 void ARollingSkull::HitActor(UPrimitiveComponent* HitComponent, AActor* OtherActor, UPrimitiveComponent* OtherComponent, FVector NormalImpulse, const FHitResult& Hit)

@@ -38,7 +38,7 @@ public:
 	UPROPERTY(EditAnywhere)
 	float StraightenSpeed = 120.f;
 
-	/** Slow motion started when the skull enters a slow-motion sphere. */
+	/** Slow motion this skull starts when it rolls into a slow-motion trigger. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	FSlowMotionSetting SkullSlowMotionSetting;
 
@@ -87,9 +87,6 @@ public:
 	void Disable() override;
 
 private:
-	/** The end of this life after an explosion: death effect, nothing dropped, back to the pool next tick. */
-	void FinishLife();
-
 	/** The explosion at the end of the life time. */
 	FTimerHandle LifeTimerHandle;
 	/** The explosion of this life has run. */

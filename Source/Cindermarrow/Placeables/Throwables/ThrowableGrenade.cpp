@@ -1,1 +1,8 @@
 #include "Placeables/Throwables/ThrowableGrenade.h"
+
+#include "Core/Damage/ExplosionDamageType.h"
+
+AThrowableGrenade::AThrowableGrenade()
+{
+	DamageType = UExplosionDamageType::StaticClass();
+}

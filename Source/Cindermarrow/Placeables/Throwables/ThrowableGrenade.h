@@ -3,9 +3,13 @@
 #include "Placeables/Throwables/ThrowableObject.h"
 #include "ThrowableGrenade.generated.h"
 
-/** A grenade that explodes after it is thrown. */
+/** A grenade: the plain explosive under its own class, for content. */
 UCLASS()
 class CINDERMARROW_API AThrowableGrenade : public AThrowableObject
 {
 	GENERATED_BODY()
+
+public:
+	/** Explosion damage for its plain impacts. */
+	AThrowableGrenade();
 };

@@ -1,1 +1,41 @@
 #include "Core/AI/Tasks/BTTask_OrientToTeleportPoint.h"
+
+#include "AITypes.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "Core/AI/EnemyAIController.h"
+#include "Core/Characters/Mariachi.h"
+
+namespace
+{
+	/** Marks the dash as being readied; a Mariachi class without the flag has nothing to mark. */
+	template <typename TMariachi>
+	void ReadyDash(TMariachi& Mariachi)
+	{
+		if constexpr (requires { Mariachi.bCanLoadDash = true; })
+		{
+			Mariachi.bCanLoadDash = true;
+		}
+	}
+}
+
+EBTNodeResult::Type UBTTask_OrientToTeleportPoint::ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory)
+{
+	AEnemyAIController* Controller = Cast<AEnemyAIController>(OwnerComp.GetAIOwner());
+	UBlackboardComponent* Blackboard = OwnerComp.GetBlackboardComponent();
+	AMariachi* Mariachi = Controller ? Cast<AMariachi>(Controller->GetPawn()) : nullptr;
+	if (!Blackboard || !Mariachi)
+	{
+		return EBTNodeResult::Failed;
+	}
+	// An unset point would turn the Mariachi toward FLT_MAX.
+	const FVector TeleportPoint = Blackboard->GetValueAsVector(TEXT("TeleportPoint"));
+	if (!FAISystem::IsValidLocation(TeleportPoint))
+	{
+		return EBTNodeResult::Failed;
+	}
+	ReadyDash(*Mariachi);
+	const FVector Raised = TeleportPoint + FVector(0.f, 0.f, 100.f);
+	Mariachi->SetActorRotation((Raised - Mariachi->GetActorLocation()).Rotation(), ETeleportType::None);
+	return EBTNodeResult::Succeeded;
+}

@@ -8,4 +8,9 @@ UCLASS()
 class CINDERMARROW_API UBTTask_ThrowToPlayer : public UBTTaskNode
 {
 	GENERATED_BODY()
+
+public:
+	/** Asks for the Mexican's throw animation, whose release throws, and counts "Ammo" down while it is above 0;
+	 *  fails without a blackboard or a Mexican. */
+	EBTNodeResult::Type ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;
 };
