@@ -2,6 +2,8 @@
 .PHONY: deps demo test test-asan bench
 
 JOBS ?= $(shell nproc)
+# The demo plays its whole session.
+ARGS ?= --seconds 16
 
 deps:
 	@bash cmake/deps.sh

@@ -40,7 +40,7 @@ expect("sound S_Music plays on Music" in out and "sound S_Wind plays on Wind" in
        f"the timeline shows the level's music, ambience and effect: {out[-800:]}")
 expect("sounds: 2 started, 0 ended; effects: 1 started, 0 finished" in out, f"the summary counts sounds and effects: {out[-300:]}")
 expect(out.startswith("run: map /Game/Maps/Demo, input /Game/Input/Demo, 90 frames at 90 fps, seed 1\n"), f"the header names the session: {out[:200]}")
-expect("input: /Game/Input/Demo, 10.000 s: headset DT_OculusRift, connected, eyes at 160 cm" in out,
+expect("input: /Game/Input/Demo, 16.000 s: headset DT_OculusRift, connected, eyes at 160 cm" in out,
        f"the timeline shows the headset and the session at start: {out[:400]}")
 first = hash_of(out)
 expect(first is not None and len(first) == 16, f"a 16-digit hash is printed, got {first}")
@@ -59,6 +59,15 @@ with tempfile.TemporaryDirectory() as scratch:
     with open(dump, encoding="utf-8") as handle:
         crate = next(actor for actor in json.load(handle)["Actors"] if actor["Name"] == "Crate_Pedestal")
     expect(crate["Location"][1] > 200 and abs(crate["Location"][2]) < 1, f"the crate rests on the floor ahead: {crate['Location']}")
+
+# The whole session: after the teleport the player draws the right revolver, fires at the range through the
+# slow-motion trigger, slow motion starts and ends, and the revolver reloads back in its holster.
+code, out, err = run("--project", REPO, "--seconds", "16")
+expect(code == 0, f"the whole demo exited {code}: {err}")
+order = ["player teleports from", "right hand grabs Revolver_Right", "slow motion toward 0.33", "Revolver_Right fires (5 left)",
+         "hits Target_2 for 100", "slow motion ends", "Revolver_Right reloads"]
+expect(all(line in out for line in order), f"the timeline shows the shooting: {out[-1500:]}")
+expect(all(out.index(a) < out.index(b) for a, b in zip(order, order[1:])), "draw, slow motion, shots, hits, end and reload in order")
 
 # The slowest frame rate the program takes still plays every frame in full: its step is within the engine's largest.
 code, out, err = run("--project", REPO, "--fps", "3", "--seconds", "1")

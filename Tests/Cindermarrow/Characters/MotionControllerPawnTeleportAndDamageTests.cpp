@@ -7,12 +7,14 @@
 #include "Components/CapsuleComponent.h"
 #include "Components/InputComponent.h"
 #include "Components/TextRenderComponent.h"
+#include "Core/Components/ShootingComponent.h"
 #include "Core/Damage/BulletDamageType.h"
 #include "Core/Damage/EnemyPunchDamageType.h"
 #include "Core/Damage/ExplosionDamageType.h"
 #include "Core/Damage/HealthComponent.h"
 #include "Core/Damage/PunchDamageType.h"
 #include "Core/Damage/StunDamageType.h"
+#include "Core/Placeables/Weapons/Revolver.h"
 #include "Core/GameFramework/ParticleManager.h"
 #include "GameFramework/ProjectileMovementComponent.h"
 #include "Haptics/HapticFeedbackEffect_Base.h"
@@ -47,12 +49,13 @@ namespace
 	}
 
 	/** The player with test hands and a teleport arc, both hands held 150 above the floor pointing 30 up. */
-	AMotionControllerPawn* SpawnTeleportingPawn(FPlayerLevel& Level, float FadeOutDuration = 0.1f)
+	AMotionControllerPawn* SpawnTeleportingPawn(FPlayerLevel& Level, float FadeOutDuration = 0.1f, UClass* RevolverClass = nullptr)
 	{
-		AMotionControllerPawn* Pawn = Level.SpawnPawn([FadeOutDuration](AMotionControllerPawn& P) {
+		AMotionControllerPawn* Pawn = Level.SpawnPawn([FadeOutDuration, RevolverClass](AMotionControllerPawn& P) {
 			P.MotionControllerClass = ACharacterTestHand::StaticClass();
 			P.TeleportProjectilePathClass = AMotionControllerProjectilePath::StaticClass();
 			P.FadeOutDuration = FadeOutDuration;
+			P.RevolverClass = RevolverClass;
 		});
 		for (AUserMotionController* Hand : { Pawn->LeftController, Pawn->RightController })
 		{
@@ -238,6 +241,33 @@ TEST(MotionControllerPawnTeleportAndDamageTests, ATeleportWithoutAFadeOutTimeSti
 		EXPECT_FALSE(Pawn->bIsTeleporting);
 		EXPECT_NEAR(FVector::Dist2D(Pawn->Camera->GetComponentLocation(), MarkerLocation), 0.f, 0.5f);
 	}
+}
+
+TEST(MotionControllerPawnTeleportAndDamageTests, ATeleportSnapsTheHolsteredRevolverIntoItsHolsterButLeavesTheHeldOne)
+{
+	FScopedInputMappings Mappings = TeleportAxes();
+	FInputSession Session = HeadSession(ConnectedHeadset());
+	Session.Axes.Add({ .Time = 0.05f, .Key = "MotionController_Right_Thumbstick_Y", .Value = 0.95f });
+	Session.Axes.Add({ .Time = 0.6f, .Key = "MotionController_Right_Thumbstick_Y", .Value = 0.f });
+	FPlayerLevel Level(Session, FName("Town")); // a start that comes with revolvers
+	SpawnStaticFloor(Level.World(), FloorTop);
+	PlaceTeleportMarker(Level.World(), MarkerLocation, 0.f);
+	AMotionControllerPawn* Pawn = SpawnTeleportingPawn(Level, 0.1f, ARevolver::StaticClass());
+	ARevolver* Holstered = Pawn->LeftRevolver;
+	ARevolver* Held = Pawn->RightRevolver;
+	ASSERT_NE(Holstered, nullptr);
+	ASSERT_NE(Held, nullptr);
+	Pawn->LeftController->AttachedObject = Held;
+	Held->OnPickedUp(Pawn->LeftController);
+	Holstered->ShootingComponent->ShotsLeft = 0;
+	Held->ShootingComponent->ShotsLeft = 0;
+
+	ASSERT_TRUE(TickUntil(Level, 80, [&] { return Pawn->bIsTeleporting; }));
+	ASSERT_TRUE(TickUntil(Level, 30, [&] { return !Pawn->bIsTeleporting; }));
+	EXPECT_EQ(Holstered->ShootingComponent->ShotsLeft, Holstered->ShootingComponent->NumberOfShots) << "reloaded in its holster";
+	EXPECT_TRUE(Holstered->GetActorLocation().Equals(Pawn->LeftRevolverHolder->GetComponentLocation(), 1.f))
+		<< "at " << *Holstered->GetActorLocation().ToString() << ", holster at " << *Pawn->LeftRevolverHolder->GetComponentLocation().ToString();
+	EXPECT_EQ(Held->ShootingComponent->ShotsLeft, 0) << "the revolver in the hand stays there, unloaded";
 }
 
 TEST(MotionControllerPawnTeleportAndDamageTests, OnlyBulletsEnemyPunchesAndHalvedExplosionsCostHealthFlashAndPulse)

@@ -9,7 +9,9 @@
 #include "Core/Damage/ExplosionDamageType.h"
 #include "Core/Damage/HealthComponent.h"
 #include "Core/Damage/PunchDamageType.h"
+#include "Core/Components/ShootingComponent.h"
 #include "Core/GameFramework/Spawning/SpawnerComponent.h"
+#include "Core/Placeables/Weapons/Revolver.h"
 #include "Core/Pool/PoolManager.h"
 #include "DamageTestTypes.h"
 #include "Engine/HitResult.h"
@@ -161,6 +163,36 @@ TEST_F(TrovakTest, ABulletOnTheBodyPushesAndHurtsItOneOnTheAnchorCutsTheRope)
 	EXPECT_TRUE(IsBroken(Target));
 	EXPECT_EQ(Effects(Target->GroundExplosion), 1);
 	EXPECT_EQ(Effects(Target->AirExplosion), 0);
+}
+
+TEST_F(TrovakTest, CuttingTheRopeEarnsTheFiringRevolverItsBonusOnce)
+{
+	ATrovak* Target = SpawnTarget();
+	ARevolver* Revolver = Spawn<ARevolver>(FVector(0.f, 500.f, 100.f));
+	UShootingComponent* Muzzle = Revolver->ShootingComponent;
+	ASSERT_NE(Muzzle, nullptr);
+	Muzzle->bIsAutomatic = false;
+	AWeaponTestBullet* Stray = SpawnBullet(FVector(-300.f, 0.f, 0.f), FVector(1000.f, 0.f, 0.f));
+	AWeaponTestBullet* Owned = SpawnBullet(FVector(-300.f, 0.f, 0.f), FVector(1000.f, 0.f, 0.f));
+	Owned->OwnerRevolver = Revolver;
+
+	Shoot(Target, Owned, Target->Body, FVector(-20.f, 0.f, 0.f));
+	EXPECT_FALSE(Muzzle->bIsAutomatic) << "a hit on the body cuts nothing";
+
+	Shoot(Target, Owned, Target->Holder, Target->Holder->GetComponentLocation());
+	EXPECT_TRUE(Muzzle->bIsAutomatic);
+	EXPECT_EQ(Muzzle->ShotsLeft, Revolver->BonusNumberOfShots);
+
+	// The hidden anchor still takes bullets, but the rope is already cut.
+	Muzzle->bIsAutomatic = false;
+	Shoot(Target, Owned, Target->Holder, Target->Holder->GetComponentLocation());
+	EXPECT_FALSE(Muzzle->bIsAutomatic) << "the bonus starts once";
+
+	// A bullet no revolver fired cuts the rope of another target without a bonus.
+	ATrovak* Other = SpawnTarget(FVector(0.f, -500.f, 0.f));
+	Shoot(Other, Stray, Other->Holder, Other->Holder->GetComponentLocation());
+	EXPECT_TRUE(Other->Holder->bHiddenInGame);
+	EXPECT_FALSE(Muzzle->bIsAutomatic);
 }
 
 TEST_F(TrovakTest, ABulletStandingAtItsHitPushesAlongItsFlightOrElseItsFacingByItsTopSpeed)

@@ -604,7 +604,7 @@ void AMotionControllerPawn::FinishTeleportation()
 	{
 		if (Revolver && !Revolver->GetIsPickedUp())
 		{
-			// TODO(weapons): Revolver->SnapToHolder(true) once the revolver snaps to its holster.
+			Revolver->SnapToHolder(true);
 		}
 	}
 	for (AUserMotionController* Hand : { LeftController, RightController })

@@ -71,6 +71,10 @@ void ASlowMotionManager::ActivateSlowMotionImpl(const FSlowMotionSetting& Settin
 	}
 	bIsActive = true;
 	CurrentSetting = Setting;
+	if (UWorld* World = GetWorld())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("slow motion toward %g for %g s"), Setting.TimeDilationSlowdownTarget, Setting.TimeDilationDuration * Setting.TimeDilationSlowdownTarget));
+	}
 
 	// Every taken activation arms its own timer and none is cleared: the first to fire ends the effect. A length of
 	// 0 or less arms none.
@@ -85,6 +89,13 @@ void ASlowMotionManager::ActivateSlowMotionImpl(const FSlowMotionSetting& Settin
 
 void ASlowMotionManager::DeactivateSlowMotionEffect()
 {
+	if (bIsActive)
+	{
+		if (UWorld* World = GetWorld())
+		{
+			World->OnGameplayEvent.Broadcast(TEXT("slow motion ends"));
+		}
+	}
 	bIsActive = false;
 }
 

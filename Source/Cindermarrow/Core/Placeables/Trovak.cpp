@@ -10,6 +10,7 @@
 #include "Core/GameFramework/ParticleManager.h"
 #include "Core/GameFramework/Spawning/SpawnerComponent.h"
 #include "Core/Placeables/Weapons/Bullets/Bullet.h"
+#include "Core/Placeables/Weapons/Revolver.h"
 #include "Core/Pool/SpawnerRef.h"
 #include "Engine/DamageEvents.h"
 #include "Engine/HitResult.h"
@@ -144,7 +145,7 @@ float ATrovak::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, A
 		// The anchor stays in place, hidden, once the rope is cut: later bullets only push.
 		if (!bFallen && Holder && Hit.GetComponent() == Holder)
 		{
-			CutRope();
+			CutRope(*Bullet);
 		}
 		PushBody(Bullet, Hit);
 	}
@@ -163,7 +164,7 @@ float ATrovak::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, A
 
 // Private
 
-void ATrovak::CutRope()
+void ATrovak::CutRope(const ABullet& Bullet)
 {
 	if (PhysicsConstraint)
 	{
@@ -179,6 +180,11 @@ void ATrovak::CutRope()
 		Body->WakeRigidBody();
 	}
 	bFallen = true;
+	// Cutting the rope rewards the revolver that fired with its automatic bonus.
+	if (Bullet.OwnerRevolver)
+	{
+		Bullet.OwnerRevolver->ActivateAutomaticBonus();
+	}
 }
 
 void ATrovak::PushBody(const ABullet* Bullet, const FHitResult& Hit)

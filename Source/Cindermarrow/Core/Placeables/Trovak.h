@@ -111,8 +111,9 @@ public:
 	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) override;
 
 private:
-	/** Drops the body: constraint broken, anchor and rope hidden, the body woken. */
-	void CutRope();
+	/** Drops the body: constraint broken, anchor and rope hidden, the body woken; the bullet's revolver gets its
+	 *  automatic bonus. */
+	void CutRope(const ABullet& Bullet);
 	/** Pushes the body at the hit, away from the bullet, by the bullet's top speed. */
 	void PushBody(const ABullet* Bullet, const FHitResult& Hit);
 	/** The burst, the optional explosion, the effect, and the end of the actor. */

@@ -10,7 +10,6 @@
 #include "Core/Damage/HealthComponent.h"
 #include "Core/GameFramework/GameTimers.h"
 #include "Core/GameFramework/ParticleManager.h"
-#include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
 #include "TimerManager.h"
 
@@ -64,10 +63,7 @@ void AThrowableBait::OnShoot()
 	Player->UpdateDebugTexts();
 
 	// Felt on the controller of the hand that holds the bait.
-	if (APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0))
-	{
-		Controller->PlayHapticEffect(EatHapticFeedbackEffect, UserMotionController->Hand, 1.f, false);
-	}
+	UserMotionController->PlayHapticEffect(EatHapticFeedbackEffect);
 	const USceneComponent* Root = GetRootComponent();
 	AParticleManager::SpawnParticle(this, EatParticleEffect, GetActorLocation(), Root ? Root->GetComponentRotation() : FRotator::ZeroRotator, nullptr, NAME_None, true);
 	PlayPooledSound(EatSound, GetActorLocation());

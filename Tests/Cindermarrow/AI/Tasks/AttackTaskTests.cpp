@@ -13,6 +13,7 @@
 #include "Core/Characters/Mariachi.h"
 #include "Core/Characters/Mexican.h"
 #include "Core/Characters/RollingSkull.h"
+#include "Core/Components/ShootingComponent.h"
 #include "Core/Damage/EnemyPunchDamageType.h"
 #include "DamageTestTypes.h"
 #include "Engine/StaticMesh.h"
@@ -24,58 +25,6 @@
 namespace
 {
 	using AttackTaskTest = FTaskTest;
-
-	/** Whether the Mexican asks for its throw; true for a Mexican class that has no such flag. */
-	template <typename TMexican>
-	bool AsksForThrow(const TMexican& Mexican)
-	{
-		if constexpr (requires { Mexican.bAnimThrow; })
-		{
-			return Mexican.bAnimThrow;
-		}
-		else
-		{
-			return true;
-		}
-	}
-
-	/** Sets the kind's attack range where its class declares one; whether it did. */
-	template <typename TKind>
-	bool SetAttackRange(TKind& Kind, float Range)
-	{
-		if constexpr (requires { Kind.MaxShootRange; })
-		{
-			Kind.MaxShootRange = Range;
-			return true;
-		}
-		else if constexpr (requires { Kind.MaxThrowRange; })
-		{
-			Kind.MaxThrowRange = Range;
-			return true;
-		}
-		else
-		{
-			return false;
-		}
-	}
-
-	/** Where the kind's line check starts: its muzzle or throwing point where its class has one, else its location. */
-	template <typename TKind>
-	FVector CheckStart(const TKind& Kind)
-	{
-		if constexpr (requires { Kind.ShootingComponent->GetComponentLocation(); })
-		{
-			return Kind.ShootingComponent->GetComponentLocation();
-		}
-		else if constexpr (requires { Kind.ThrowingSpawnPoint->GetComponentLocation(); })
-		{
-			return Kind.ThrowingSpawnPoint->GetComponentLocation();
-		}
-		else
-		{
-			return Kind.GetActorLocation();
-		}
-	}
 
 	/** The line check's flags, in the order of the blackboard; -1 for one left as it was (preset to -1). */
 	struct FFlags
@@ -126,7 +75,7 @@ TEST_F(AttackTaskTest, TheShotAndTheThrowCountAmmoDownToZeroAndNoFurther)
 		KeysOf(*Mexican)->SetValueAsInt(TEXT("Ammo"), Case.Ammo);
 		EXPECT_EQ(Run(*MakeTask<UBTTask_ThrowToPlayer>(), *Mexican), EBTNodeResult::Succeeded);
 		EXPECT_EQ(KeysOf(*Mexican)->GetValueAsInt(TEXT("Ammo")), Case.Left);
-		EXPECT_TRUE(AsksForThrow(*Mexican)) << "the throw is asked for even without ammunition";
+		EXPECT_TRUE(Mexican->bAnimThrow) << "the throw is asked for even without ammunition";
 		Bandit->Destroy();
 		Mexican->Destroy();
 	}
@@ -283,17 +232,16 @@ TEST_F(AttackTaskTest, TheGunmenSeeThePlayerWithinTheirRangeFromTheirMuzzleOrThr
 		ABasicEnemy* Enemy = Cast<ABasicEnemy>(SpawnDriven(Case.Kind, PlayerAt + FVector(2000.f, 0.f, 0.f)));
 		ASSERT_NE(Enemy, nullptr);
 		Enemy->MeleeDistance = 150.f;
-		bool bRange = false;
 		FVector Start;
 		if (ABandit* Bandit = Cast<ABandit>(Enemy))
 		{
-			bRange = SetAttackRange(*Bandit, 1000.f);
-			Start = CheckStart(*Bandit);
+			Bandit->MaxShootRange = 1000.f;
+			Start = Bandit->ShootingComponent->GetComponentLocation();
 		}
 		else if (AMexican* Mexican = Cast<AMexican>(Enemy))
 		{
-			bRange = SetAttackRange(*Mexican, 1000.f);
-			Start = CheckStart(*Mexican);
+			Mexican->MaxThrowRange = 1000.f;
+			Start = Mexican->ThrowingSpawnPoint->GetComponentLocation();
 		}
 		// The player stands the distance away from the start of the check; sight needs the player at the target.
 		const FVector TargetAt = Start - FVector(Case.Distance, 0.f, 0.f);
@@ -308,7 +256,7 @@ TEST_F(AttackTaskTest, TheGunmenSeeThePlayerWithinTheirRangeFromTheirMuzzleOrThr
 
 		EXPECT_EQ(Run(*MakeTask<UBTTask_CheckShootLine>(), *Enemy), EBTNodeResult::Succeeded);
 		const bool bMexican = Cast<AMexican>(Enemy) != nullptr;
-		const FFlags Expected{ Case.Close, Case.bSeenWithRange && bRange ? 1 : 0, bMexican ? Case.Close : -1, Case.AttackMelee };
+		const FFlags Expected{ Case.Close, Case.bSeenWithRange ? 1 : 0, bMexican ? Case.Close : -1, Case.AttackMelee };
 		EXPECT_EQ(FFlags::Of(*KeysOf(*Enemy)), Expected);
 	}
 }

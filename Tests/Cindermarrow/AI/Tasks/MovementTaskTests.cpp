@@ -21,20 +21,6 @@ namespace
 {
 	using MovementTaskTest = FTaskTest;
 
-	/** Whether the Mariachi readies its dash; true for a Mariachi class that has no such flag. */
-	template <typename TMariachi>
-	bool ReadiesDash(const TMariachi& Mariachi)
-	{
-		if constexpr (requires { Mariachi.bCanLoadDash; })
-		{
-			return Mariachi.bCanLoadDash;
-		}
-		else
-		{
-			return true;
-		}
-	}
-
 	/** The activations of the world's effects, in order. */
 	TArray<FParticleRecord> Activations(UWorld* World)
 	{
@@ -123,7 +109,7 @@ TEST_F(MovementTaskTest, OrientToTeleportPointPitchesTheMariachiTowardAPointFarB
 	EXPECT_NEAR(Mariachi->GetActorRotation().Pitch, -45.f, 1e-3f);
 	EXPECT_NEAR(Mariachi->GetActorRotation().Yaw, 0.f, 1e-3f);
 	EXPECT_EQ(Mariachi->GetActorLocation(), FVector(0.f, 0.f, 1000.f));
-	EXPECT_TRUE(ReadiesDash(*Mariachi));
+	EXPECT_TRUE(Mariachi->bCanLoadDash);
 }
 
 TEST_F(MovementTaskTest, TeleportToMovesAnyEnemyAboveThePointBetweenTheMariachisEffects)

@@ -12,19 +12,15 @@ void UBTService_UpdateBanditData::TickNode(UBehaviorTreeComponent& OwnerComp, ui
 	{
 		return;
 	}
-	// The muzzle and the range come with the bandit's own members; a bandit without them gets no writes.
-	[&](const auto& Bandit) {
-		if constexpr (requires { Bandit.ShootingComponent; Bandit.MaxShootRange; })
-		{
-			if (!Bandit.ShootingComponent)
-			{
-				return;
-			}
-			const FVector Muzzle = Bandit.ShootingComponent->GetComponentLocation();
-			const bool bSeen = EnemyServiceSupport::SeesPlayer(Bandit, Muzzle);
-			const bool bInRange = EnemyServiceSupport::DistanceToTarget(Bandit, Muzzle) <= Bandit.MaxShootRange;
-			Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !(bInRange && bSeen));
-			Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInRange);
-		}
-	}(*Target.Enemy);
+	const ABandit& Bandit = *Target.Enemy;
+	// A bandit without its muzzle has no line to fire along.
+	if (!Bandit.ShootingComponent)
+	{
+		return;
+	}
+	const FVector Muzzle = Bandit.ShootingComponent->GetComponentLocation();
+	const bool bSeen = EnemyServiceSupport::SeesPlayer(Bandit, Muzzle);
+	const bool bInRange = EnemyServiceSupport::DistanceToTarget(Bandit, Muzzle) <= Bandit.MaxShootRange;
+	Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !(bInRange && bSeen));
+	Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInRange);
 }

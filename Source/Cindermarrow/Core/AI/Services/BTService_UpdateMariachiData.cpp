@@ -11,13 +11,8 @@ void UBTService_UpdateMariachiData::TickNode(UBehaviorTreeComponent& OwnerComp, 
 	{
 		return;
 	}
-	// The dash range comes with the mariachi's own members; a mariachi without it gets no writes.
-	[&](const auto& Mariachi) {
-		if constexpr (requires { Mariachi.DashRange; })
-		{
-			const bool bInDashRange = EnemyServiceSupport::DistanceToTarget(Mariachi) < Mariachi.DashRange;
-			Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !bInDashRange);
-			Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInDashRange);
-		}
-	}(*Target.Enemy);
+	const AMariachi& Mariachi = *Target.Enemy;
+	const bool bInDashRange = EnemyServiceSupport::DistanceToTarget(Mariachi) < Mariachi.DashRange;
+	Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !bInDashRange);
+	Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInDashRange);
 }

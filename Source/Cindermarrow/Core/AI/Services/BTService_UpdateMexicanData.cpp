@@ -19,17 +19,12 @@ void UBTService_UpdateMexicanData::TickNode(UBehaviorTreeComponent& OwnerComp, u
 	{
 		return;
 	}
-	// Its type and throwing range come with the Mexican's own members; a Mexican without them gets no writes.
-	[&](const auto& Mexican) {
-		if constexpr (requires { Mexican.bIsDistance; Mexican.MaxThrowRange; })
-		{
-			const float Distance = EnemyServiceSupport::DistanceToTarget(Mexican);
-			const bool bInAttackRange = Distance < (Mexican.bIsDistance ? Mexican.MaxThrowRange : MeleeMexicanRange);
-			Target.Blackboard->SetValueAsBool(TEXT("bMexicanType"), Mexican.bIsDistance);
-			Target.Blackboard->SetValueAsBool(TEXT("bAttackMelee"), Distance < MeleeBlowRange);
-			Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !bInAttackRange);
-			Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInAttackRange);
-			Target.Blackboard->SetValueAsBool(TEXT("bCanAttackMelee"), Distance < Mexican.MeleeDistance);
-		}
-	}(*Target.Enemy);
+	const AMexican& Mexican = *Target.Enemy;
+	const float Distance = EnemyServiceSupport::DistanceToTarget(Mexican);
+	const bool bInAttackRange = Distance < (Mexican.bIsDistance ? Mexican.MaxThrowRange : MeleeMexicanRange);
+	Target.Blackboard->SetValueAsBool(TEXT("bMexicanType"), Mexican.bIsDistance);
+	Target.Blackboard->SetValueAsBool(TEXT("bAttackMelee"), Distance < MeleeBlowRange);
+	Target.Blackboard->SetValueAsBool(TEXT("bCanMove"), !bInAttackRange);
+	Target.Blackboard->SetValueAsBool(TEXT("bCanAttack"), bInAttackRange);
+	Target.Blackboard->SetValueAsBool(TEXT("bCanAttackMelee"), Distance < Mexican.MeleeDistance);
 }

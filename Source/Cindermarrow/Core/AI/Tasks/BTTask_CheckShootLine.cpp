@@ -3,40 +3,20 @@
 #include "AIController.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
-#include "CollisionQueryParams.h"
 #include "Components/SceneComponent.h"
+#include "Core/AI/Services/EnemyServiceSupport.h"
 #include "Core/Characters/Bandit.h"
 #include "Core/Components/ShootingComponent.h"
 #include "Core/Characters/Chihuahua.h"
 #include "Core/Characters/Mariachi.h"
 #include "Core/Characters/Mexican.h"
-#include "Core/Characters/MotionControllerPawn.h"
 #include "Core/Characters/RollingSkull.h"
-#include "Engine/HitResult.h"
-#include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
 
 namespace
 {
 	/** Farther than this from its throwing point, the Mexican's target is out of reach of a blow. */
 	constexpr float MexicanBlowReach = 50.f;
-
-	/** Whether a line from Start to the target's location first blocks on the player, on the enemies' sight channel
-	 *  ("EnemySight"), past the enemy itself. */
-	bool SeesPlayer(const ABasicEnemy& Enemy, const FVector& Start, const AActor& Target)
-	{
-		UWorld* World = Enemy.GetWorld();
-		if (!World)
-		{
-			return false;
-		}
-		FCollisionQueryParams Params(FName(TEXT("CM_Trace")), false, &Enemy);
-		Params.bTraceAsyncScene = true;
-		Params.bReturnPhysicalMaterial = false;
-		FHitResult Hit;
-		return World->LineTraceSingleByChannel(Hit, Start, Target.GetActorLocation(), ECC_GameTraceChannel11, Params)
-			&& Hit.bBlockingHit && Cast<AMotionControllerPawn>(Hit.GetActor());
-	}
 
 	/** The world location of the component, or the enemy's location without one. */
 	FVector StartAt(const ABasicEnemy& Enemy, const USceneComponent* Component)
@@ -88,44 +68,37 @@ EBTNodeResult::Type UBTTask_CheckShootLine::ExecuteTask(UBehaviorTreeComponent& 
 	return EBTNodeResult::Succeeded;
 }
 
-// Each kind's reach is its own member; a kind class that does not declare it yet has its default reach.
+// Each kind's reach is its own member.
 
 void UBTTask_CheckShootLine::CheckBanditShootLine(UBlackboardComponent* Blackboard, AActor* Target, ABandit* Bandit) const
 {
-	const USceneComponent* Muzzle = [](const auto& Kind) -> const USceneComponent* {
-		if constexpr (requires { Kind.ShootingComponent; }) { return Kind.ShootingComponent; } else { return nullptr; } }(*Bandit);
-	const float MaxShootRange = [](const auto& Kind) {
-		if constexpr (requires { Kind.MaxShootRange; }) { return Kind.MaxShootRange; } else { return 0.f; } }(*Bandit);
-	const FVector Start = StartAt(*Bandit, Muzzle);
+	const FVector Start = StartAt(*Bandit, Bandit->ShootingComponent);
 	const float Distance = FVector::Dist(Start, Target->GetActorLocation());
-	const bool bSeen = SeesPlayer(*Bandit, Start, *Target);
+	const bool bSeen = EnemyServiceSupport::SeesPlayer(*Bandit, Start);
 	WriteFlag(*Blackboard, TEXT("BoolCloseToTarget"), Distance <= Bandit->MeleeDistance);
-	WriteFlag(*Blackboard, TEXT("BoolSeeingTarget"), bSeen && Distance <= MaxShootRange);
+	WriteFlag(*Blackboard, TEXT("BoolSeeingTarget"), bSeen && Distance <= Bandit->MaxShootRange);
 }
 
 void UBTTask_CheckShootLine::CheckMexicanShootLine(UBlackboardComponent* Blackboard, AActor* Target, AMexican* Mexican) const
 {
-	const USceneComponent* ThrowPoint = [](const auto& Kind) -> const USceneComponent* {
-		if constexpr (requires { Kind.ThrowingSpawnPoint; }) { return Kind.ThrowingSpawnPoint; } else { return nullptr; } }(*Mexican);
-	const float MaxThrowRange = [](const auto& Kind) {
-		if constexpr (requires { Kind.MaxThrowRange; }) { return Kind.MaxThrowRange; } else { return 0.f; } }(*Mexican);
-	const FVector Start = StartAt(*Mexican, ThrowPoint);
+	const FVector Start = StartAt(*Mexican, Mexican->ThrowingSpawnPoint);
 	const float Distance = FVector::Dist(Start, Target->GetActorLocation());
-	const bool bSeen = SeesPlayer(*Mexican, Start, *Target);
+	const bool bSeen = EnemyServiceSupport::SeesPlayer(*Mexican, Start);
 	const bool bClose = Distance <= Mexican->MeleeDistance;
 	WriteFlag(*Blackboard, TEXT("BoolCloseToTarget"), bClose);
 	WriteFlag(*Blackboard, TEXT("bDistanceMoveMelee"), bClose);
-	WriteFlag(*Blackboard, TEXT("BoolSeeingTarget"), bSeen && !bClose && Distance <= MaxThrowRange);
+	WriteFlag(*Blackboard, TEXT("BoolSeeingTarget"), bSeen && !bClose && Distance <= Mexican->MaxThrowRange);
 	WriteFlag(*Blackboard, TEXT("bAttackMelee"), Distance <= MexicanBlowReach);
 }
 
 void UBTTask_CheckShootLine::CheckChihuahuaShootLine(UBlackboardComponent* Blackboard, AActor* Target, AChihuahua* Chihuahua) const
 {
+	// The charge range is the Chihuahua's own member once its class declares it; until then, its default reach.
 	const float ChargeRange = [](const auto& Kind) {
 		if constexpr (requires { Kind.ChargeRange; }) { return Kind.ChargeRange; } else { return 2500.f; } }(*Chihuahua);
 	const FVector Start = Chihuahua->GetActorLocation();
 	const float Distance = FVector::Dist(Start, Target->GetActorLocation());
-	const bool bSeen = SeesPlayer(*Chihuahua, Start, *Target);
+	const bool bSeen = EnemyServiceSupport::SeesPlayer(*Chihuahua, Start);
 	const UCharacterMovementComponent* Movement = Chihuahua->GetCharacterMovement();
 	const bool bOnGround = !Chihuahua->bPressedJump && !(Movement && Movement->IsFalling());
 	WriteFlag(*Blackboard, TEXT("BoolCloseToTarget"), Distance <= Chihuahua->MeleeDistance);
@@ -134,11 +107,9 @@ void UBTTask_CheckShootLine::CheckChihuahuaShootLine(UBlackboardComponent* Black
 
 void UBTTask_CheckShootLine::CheckMariachiShootLine(UBlackboardComponent* Blackboard, AActor* Target, AMariachi* Mariachi) const
 {
-	const float DashRange = [](const auto& Kind) {
-		if constexpr (requires { Kind.DashRange; }) { return Kind.DashRange; } else { return 250.f; } }(*Mariachi);
 	const FVector Start = Mariachi->GetActorLocation();
 	const float Distance = FVector::Dist(Start, Target->GetActorLocation());
-	const bool bSeen = SeesPlayer(*Mariachi, Start, *Target);
+	const bool bSeen = EnemyServiceSupport::SeesPlayer(*Mariachi, Start);
 	WriteFlag(*Blackboard, TEXT("BoolCloseToTarget"), Distance <= Mariachi->MeleeDistance);
-	WriteFlag(*Blackboard, TEXT("BoolSeeingTarget"), bSeen && Distance <= DashRange);
+	WriteFlag(*Blackboard, TEXT("BoolSeeingTarget"), bSeen && Distance <= Mariachi->DashRange);
 }

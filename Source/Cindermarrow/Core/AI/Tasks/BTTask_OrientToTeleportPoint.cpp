@@ -6,19 +6,6 @@
 #include "Core/AI/EnemyAIController.h"
 #include "Core/Characters/Mariachi.h"
 
-namespace
-{
-	/** Marks the dash as being readied; a Mariachi class without the flag has nothing to mark. */
-	template <typename TMariachi>
-	void ReadyDash(TMariachi& Mariachi)
-	{
-		if constexpr (requires { Mariachi.bCanLoadDash = true; })
-		{
-			Mariachi.bCanLoadDash = true;
-		}
-	}
-}
-
 EBTNodeResult::Type UBTTask_OrientToTeleportPoint::ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory)
 {
 	AEnemyAIController* Controller = Cast<AEnemyAIController>(OwnerComp.GetAIOwner());
@@ -34,7 +21,8 @@ EBTNodeResult::Type UBTTask_OrientToTeleportPoint::ExecuteTask(UBehaviorTreeComp
 	{
 		return EBTNodeResult::Failed;
 	}
-	ReadyDash(*Mariachi);
+	// The dash is being readied.
+	Mariachi->bCanLoadDash = true;
 	const FVector Raised = TeleportPoint + FVector(0.f, 0.f, 100.f);
 	Mariachi->SetActorRotation((Raised - Mariachi->GetActorLocation()).Rotation(), ETeleportType::None);
 	return EBTNodeResult::Succeeded;

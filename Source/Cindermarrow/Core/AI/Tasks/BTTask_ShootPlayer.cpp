@@ -14,8 +14,7 @@ EBTNodeResult::Type UBTTask_ShootPlayer::ExecuteTask(UBehaviorTreeComponent& Own
 	{
 		return EBTNodeResult::Failed;
 	}
-	// The shot is the Bandit's; a Bandit class without one fires nothing.
-	[](auto& Shooter) { if constexpr (requires { Shooter.ShootPlayer(); }) { Shooter.ShootPlayer(); } }(*Bandit);
+	Bandit->ShootPlayer();
 	// The tree's decorators stop the shooting at 0; the count itself never goes below.
 	const int32 Ammo = Blackboard->GetValueAsInt(TEXT("Ammo"));
 	if (Ammo > 0)

@@ -14,8 +14,8 @@ EBTNodeResult::Type UBTTask_ThrowToPlayer::ExecuteTask(UBehaviorTreeComponent& O
 	{
 		return EBTNodeResult::Failed;
 	}
-	// Content's animation reacts to the flag and throws at the release; a Mexican class without it has no animation.
-	[](auto& Thrower) { if constexpr (requires { Thrower.bAnimThrow = true; }) { Thrower.bAnimThrow = true; } }(*Mexican);
+	// Content's animation reacts to the flag and throws at the release.
+	Mexican->bAnimThrow = true;
 	const int32 Ammo = Blackboard->GetValueAsInt(TEXT("Ammo"));
 	if (Ammo > 0)
 	{

@@ -105,6 +105,10 @@ void ABullet::HitActor(UPrimitiveComponent* HitComponent, AActor* OtherActor, UP
 	}
 
 	UGameplayStatics::ApplyPointDamage(OtherActor, Damage, NormalImpulse, Hit, nullptr, this, DamageType);
+	if (UWorld* World = GetWorld())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s hits %s for %g"), *GetName(), *OtherActor->GetName(), Damage));
+	}
 	ReceiveOnHit(HitComponent, OtherActor, OtherComponent, NormalImpulse, Hit);
 
 	if (!IsMovable(OtherActor->GetRootComponent()))
