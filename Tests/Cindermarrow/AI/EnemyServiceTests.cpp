@@ -3,6 +3,7 @@
 
 #include "BehaviorTree/BTService.h"
 #include "Components/BoxComponent.h"
+#include "Components/CapsuleComponent.h"
 #include "Core/AI/Decorators/BTDecorator_CompareDistances.h"
 #include "Core/AI/Services/BTService_UpdateBanditData.h"
 #include "Core/AI/Services/BTService_UpdateChihuahuaData.h"
@@ -128,6 +129,8 @@ TEST_F(EnemyServiceTest, TheSkullIsOnAirWithNoGroundWithinFiftyUnitsBelowItsCent
 		ARollingSkull* Skull = TakeWithService<ARollingSkull>(UBTService_UpdateRollingSkullData::StaticClass(), FVector(300.f, 0.f, 0.f),
 			[](ARollingSkull& Idle) { Idle.MeleeDistance = 1000.f; });
 		ASSERT_NE(Skull, nullptr);
+		// Held still: its simulated body would otherwise fall or be pushed out of the floor.
+		Skull->GetCapsuleComponent()->SetSimulatePhysics(false);
 		Skull->SetActorLocation(FVector(300.f, 0.f, Case.Height));
 		BlackboardOf(Skull)->SetValueAsBool(TEXT("bIsOnAir"), !Case.bOnAir);
 		Tick(FirstIntervalFrames);
