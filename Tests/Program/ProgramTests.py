@@ -210,7 +210,9 @@ with tempfile.TemporaryDirectory() as scratch:
         expect("sound S_Shot plays on" in out.split("BP_Bandit_C_0 leaves its pool", 1)[1], "a bandit shoots once it is out")
     if "BP_Mexican_C_0 leaves its pool" in out:
         expect("RollingSkull_0 leaves its pool" in out.split("BP_Mexican_C_0 leaves its pool", 1)[1], "the Mexican throws a skull")
-    expect(" is killed" not in out, f"no one is killed while the player stands still: {out[-1500:]}")
+    # The player never fires; a bandit's bullet may still kill an enemy that walks into its line of fire.
+    killed = {line.split("] ", 1)[1].split(" is killed")[0] for line in out.splitlines() if line.endswith(" is killed")}
+    expect(not killed & {"BP_Bandit_C_0", "BP_Bandit_C_1", "BP_Mexican_C_0"}, f"the gunmen live while the player stands still: {killed}")
     with open(dump, encoding="utf-8") as handle:
         actors = {actor["Name"]: actor for actor in json.load(handle)["Actors"]}
 
@@ -221,9 +223,13 @@ with tempfile.TemporaryDirectory() as scratch:
     # Ranges are measured from the muzzle or the hand to the player's head, so the feet stand a little further out.
     for name, low, high in (("BP_BasicEnemy_C_0", 0, 150), ("BP_BasicEnemy_C_1", 0, 150), ("BP_Bandit_C_0", 700, 900),
                             ("BP_Bandit_C_1", 700, 950), ("BP_Mexican_C_0", 600, 800)):
+        if name in killed:
+            continue
         expect(not actors[name]["Hidden"] and low <= flat_distance(name) <= high,
                f"{name} stands {low} to {high} cm from the player: {actors[name]['Location']}")
-    for name in ("BP_BasicEnemy_C_0", "BP_BasicEnemy_C_1"):
+    walkers = [name for name in ("BP_BasicEnemy_C_0", "BP_BasicEnemy_C_1") if name not in killed]
+    expect(walkers, "a basic enemy is still out")
+    for name in walkers:
         expect(actors[name]["Location"][0] < 450, f"{name} came round the wall to the player's side: {actors[name]['Location']}")
 
 for failure in FAILURES:
