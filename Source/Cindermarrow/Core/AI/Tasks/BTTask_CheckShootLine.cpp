@@ -93,9 +93,7 @@ void UBTTask_CheckShootLine::CheckMexicanShootLine(UBlackboardComponent* Blackbo
 
 void UBTTask_CheckShootLine::CheckChihuahuaShootLine(UBlackboardComponent* Blackboard, AActor* Target, AChihuahua* Chihuahua) const
 {
-	// The charge range is the Chihuahua's own member once its class declares it; until then, its default reach.
-	const float ChargeRange = [](const auto& Kind) {
-		if constexpr (requires { Kind.ChargeRange; }) { return Kind.ChargeRange; } else { return 2500.f; } }(*Chihuahua);
+	const float ChargeRange = Chihuahua->ChargeRange;
 	const FVector Start = Chihuahua->GetActorLocation();
 	const float Distance = FVector::Dist(Start, Target->GetActorLocation());
 	const bool bSeen = EnemyServiceSupport::SeesPlayer(*Chihuahua, Start);
