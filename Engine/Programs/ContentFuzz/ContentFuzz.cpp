@@ -6,6 +6,10 @@
 //
 // Beyond crashes, hangs and sanitizer reports, a refused file whose error does not name a file (and, for errors
 // found in a file, its line and column) is a fault: it aborts the run so that libFuzzer keeps the input.
+//
+// With CONTENT_FUZZ_TRACE set, each input prints one line on stderr after libFuzzer's "Running: <file>": "json:ok"
+// or "json:refused", then "loaded" or the error, so that a corpus can be checked against another reader (run the
+// program on its files).
 
 #include "Assets/AssetLoader.h"
 #include "Config/ConfigLoader.h"
@@ -27,9 +31,12 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -42,6 +49,20 @@ namespace
 	std::string GGameConfig;
 	/** Inputs seen; each asset input gets a file of its own, since loaded files stay cached by file. */
 	uint64_t GInputs = 0;
+	/** The files (device and inode) inputs were loaded from. An input's file is removed once it has loaded, so that
+	 *  the project stays small and no input meets an earlier one; a new file on a used inode would meet that
+	 *  file's cached asset instead, so it stays and the input gets another. */
+	std::set<std::pair<dev_t, ino_t>> GUsedFiles;
+	/** CONTENT_FUZZ_TRACE: one line per input. */
+	bool GTrace = false;
+
+	void Trace(bool bJson, const FString& Outcome)
+	{
+		if (GTrace)
+		{
+			std::fprintf(stderr, "json:%s\t%s\n", bJson ? "ok" : "refused", *Outcome.Replace(TEXT("\n"), TEXT("\\n")));
+		}
+	}
 
 	std::string ReadText(const fs::path& Path)
 	{
@@ -75,10 +96,11 @@ namespace
 		}
 	}
 
-	/** The "Type" of a document that parses, else empty. */
-	std::string TypeOf(std::string_view Text)
+	/** The "Type" of a document that parses, else empty; bOutJson: whether it parses. */
+	std::string TypeOf(std::string_view Text, bool& bOutJson)
 	{
 		const TJsonResult<FJsonValue> Document = FJsonReader::Read(Text, "input");
+		bOutJson = static_cast<bool>(Document);
 		if (!Document || !Document.GetValue().IsObject())
 		{
 			return std::string();
@@ -99,7 +121,8 @@ namespace
 		}
 	}
 
-	void FuzzConfig(std::string_view Text, bool bEngine)
+	/** "loaded" or the error. */
+	FString FuzzConfig(std::string_view Text, bool bEngine)
 	{
 		WriteText(GRoot / "Config" / (bEngine ? "DefaultEngine.json" : "DefaultGame.json"), Text);
 		const FProjectPaths& Paths = *FAssetLoader::Get().GetProject();
@@ -110,28 +133,50 @@ namespace
 			CheckErrorForm(Error);
 		}
 		RestoreConfig();
+		return bLoaded ? FString("loaded") : Error;
 	}
 
-	void FuzzAsset(std::string_view Text)
+	/** Writes the input to a file on an inode no earlier input used; returns its name. */
+	std::string WriteAssetFile(std::string_view Text, fs::path& OutFile)
 	{
-		const std::string Name = "F" + std::to_string(GInputs);
-		WriteText(GRoot / "Content" / "Fuzz" / (Name + ".json"), Text);
+		for (int Attempt = 0;; ++Attempt)
+		{
+			const std::string Name = "F" + std::to_string(GInputs) + (Attempt ? "_" + std::to_string(Attempt) : std::string());
+			OutFile = GRoot / "Content" / "Fuzz" / (Name + ".json");
+			WriteText(OutFile, Text);
+			struct stat Status;
+			if (::stat(OutFile.c_str(), &Status) != 0)
+			{
+				Fail("cannot write an input", FString(OutFile.string()));
+			}
+			if (GUsedFiles.insert({ Status.st_dev, Status.st_ino }).second)
+			{
+				return Name;
+			}
+		}
+	}
+
+	/** Loads the asset /Game/Fuzz/<Name>, a map into a world and a session played; "loaded" or the error. */
+	FString LoadAsset(const std::string& Name)
+	{
 		const FString Path = FString("/Game/Fuzz/" + Name);
 		FString Error;
 		const FLoadedAsset* Asset = FAssetLoader::Get().Load(Path, Error);
 		if (!Asset)
 		{
 			CheckErrorForm(Error);
-			return;
+			return Error;
 		}
 		if (Asset->GetData<FMapData>())
 		{
 			UWorld* World = UWorld::CreateWorld(FName(FString("Fuzz_") + Name.c_str()), 1);
-			if (!FMapLoader::LoadMap(World, Path, Error))
+			const bool bLoaded = FMapLoader::LoadMap(World, Path, Error);
+			if (!bLoaded)
 			{
 				CheckErrorForm(Error);
 			}
 			World->DestroyWorld(EEndPlayReason::Quit);
+			return bLoaded ? FString("loaded") : Error;
 		}
 		else if (const FInputSessionData* Session = Asset->GetData<FInputSessionData>())
 		{
@@ -141,6 +186,17 @@ namespace
 			}
 			FInputSessionPlayer::Get().Stop();
 		}
+		return FString("loaded");
+	}
+
+	/** "loaded" or the error. */
+	FString FuzzAsset(std::string_view Text)
+	{
+		fs::path File;
+		const FString Outcome = LoadAsset(WriteAssetFile(Text, File));
+		std::error_code Ignored;
+		fs::remove(File, Ignored);
+		return Outcome;
 	}
 
 	/** Copies every file of From below To that To does not hold yet. */
@@ -154,13 +210,17 @@ namespace
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 {
 	FLogSystem::SetConsoleEnabled(false);
+	GTrace = std::getenv("CONTENT_FUZZ_TRACE") != nullptr;
 	static FEngineLoop EngineLoop;
 	if (!EngineLoop.PreInit(TEXT("Cindermarrow")))
 	{
 		Fail("start-up", "the game module is missing");
 	}
-	GRoot = fs::temp_directory_path() / ("cindermarrow-fuzz-" + std::to_string(::getpid()));
+	// In memory where the machine has it: inputs come and go by the hundred thousand, and a file system in memory
+	// neither hands a freed inode straight to the next input nor spends time releasing disk blocks.
 	std::error_code Code;
+	const fs::path Temp = fs::is_directory("/dev/shm", Code) ? fs::path("/dev/shm") : fs::temp_directory_path();
+	GRoot = Temp / ("cindermarrow-fuzz-" + std::to_string(::getpid()));
 	fs::remove_all(GRoot, Code);
 	const fs::path Source(CM_PROJECT_DIR);
 	CopyMissing(Source / "Config", GRoot / "Config");
@@ -185,14 +245,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
 	++GInputs;
 	const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
-	const std::string Type = TypeOf(Text);
-	if (Type == "EngineConfig" || Type == "GameConfig")
-	{
-		FuzzConfig(Text, Type == "EngineConfig");
-	}
-	else
-	{
-		FuzzAsset(Text);
-	}
+	bool bJson = false;
+	const std::string Type = TypeOf(Text, bJson);
+	const bool bConfig = Type == "EngineConfig" || Type == "GameConfig";
+	Trace(bJson, bConfig ? FuzzConfig(Text, Type == "EngineConfig") : FuzzAsset(Text));
 	return 0;
 }
