@@ -27,9 +27,11 @@ bench: deps
 	for b in Build/release/Benchmarks/bench_*; do "$$b"; done
 
 # The content loader under libFuzzer (clang, its own build): seeded with the project's content and configuration and
-# the content tests' projects; new inputs go to Build/fuzz/corpus, a failing one to Build/fuzz/artifacts/.
-FUZZ_SEEDS := Content Config Tests/Content/Project Tests/Content/GameProject
-FUZZ_FLAGS := -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=Build/fuzz/artifacts/
+# the content tests' projects; new inputs go to Build/fuzz/corpus, a failing one to Build/fuzz/artifacts/. The
+# mutations follow FUZZ_SEED (0: a new seed each run).
+FUZZ_SEED ?= 1
+FUZZ_SEED_DIRS := Content Config Tests/Content/Project Tests/Content/GameProject
+FUZZ_FLAGS := -seed=$(FUZZ_SEED) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=Build/fuzz/artifacts/
 
 fuzz-build: deps
 	cmake --preset fuzz >/dev/null
@@ -37,7 +39,7 @@ fuzz-build: deps
 	mkdir -p Build/fuzz/corpus Build/fuzz/artifacts
 
 fuzz: fuzz-build
-	./Build/fuzz/content_fuzz $(FUZZ_FLAGS) -max_total_time=600 Build/fuzz/corpus $(FUZZ_SEEDS)
+	./Build/fuzz/content_fuzz $(FUZZ_FLAGS) -max_total_time=600 Build/fuzz/corpus $(FUZZ_SEED_DIRS)
 
 fuzz-ci: fuzz-build
-	./Build/fuzz/content_fuzz $(FUZZ_FLAGS) -max_total_time=60 Build/fuzz/corpus $(FUZZ_SEEDS)
+	./Build/fuzz/content_fuzz $(FUZZ_FLAGS) -max_total_time=60 Build/fuzz/corpus $(FUZZ_SEED_DIRS)
