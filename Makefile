@@ -1,5 +1,5 @@
 # Entry points that do all set-up on a fresh machine. See README.md.
-.PHONY: deps demo test test-asan bench
+.PHONY: deps demo test test-asan bench fuzz fuzz-ci fuzz-build
 
 JOBS ?= $(shell nproc)
 # The demo plays its whole session.
@@ -27,3 +27,21 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	for b in Build/release/Benchmarks/bench_*; do "$$b"; done
+
+# The content loader under libFuzzer (clang, its own build): seeded with the project's content and configuration and
+# the content tests' projects; new inputs go to Build/fuzz/corpus, a failing one to Build/fuzz/artifacts/. The
+# mutations follow FUZZ_SEED (0: a new seed each run).
+FUZZ_SEED ?= 1
+FUZZ_SEED_DIRS := Content Config Tests/Content/Project Tests/Content/GameProject
+FUZZ_FLAGS := -seed=$(FUZZ_SEED) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=Build/fuzz/artifacts/
+
+fuzz-build: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p Build/fuzz/corpus Build/fuzz/artifacts
+
+fuzz: fuzz-build
+	./Build/fuzz/content_fuzz $(FUZZ_FLAGS) -max_total_time=600 Build/fuzz/corpus $(FUZZ_SEED_DIRS)
+
+fuzz-ci: fuzz-build
+	./Build/fuzz/content_fuzz $(FUZZ_FLAGS) -max_total_time=60 Build/fuzz/corpus $(FUZZ_SEED_DIRS)

@@ -3,7 +3,7 @@
 # running as root, otherwise names them in one apt-get line and fails.
 set -euo pipefail
 packages=(cmake ninja-build g++ python3 libgtest-dev libgmock-dev libbenchmark-dev
-          libcli11-dev libbullet-dev librecast-dev)
+          libcli11-dev libbullet-dev librecast-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
