@@ -5,10 +5,18 @@
 
 void UFunction::Invoke(UObject* Obj, void* Parms) const
 {
-	if (Func)
+	if (!Func)
 	{
-		Func(Obj, Parms);
+		return;
 	}
+	// A function without parameters may be called without a block, but its generated thunk still names one.
+	alignas(16) unsigned char NoParms[16] = {};
+	if (!Parms)
+	{
+		check(GetParmsSize() == 0);
+		Parms = NoParms;
+	}
+	Func(Obj, Parms);
 }
 
 FProperty* UFunction::GetReturnProperty() const
