@@ -237,6 +237,8 @@ with tempfile.TemporaryDirectory() as scratch:
             continue
         expect(not actors[name]["Hidden"] and low <= flat_distance(name) <= high,
                f"{name} stands {low} to {high} cm from the player: {actors[name]['Location']}")
+    # Arming a charge sets the arm pose's Z for good, so a dog that ever charged shows it.
+    expect(actors["BP_Chihuahua_C_0"]["Properties"]["ArmsConfig"][2] == 1.0, "the dog charged at the player")
     walkers = [name for name in ("BP_BasicEnemy_C_0", "BP_BasicEnemy_C_1") if name not in killed]
     expect(walkers, "a basic enemy is still out")
     for name in walkers:
