@@ -202,14 +202,24 @@ scratch_dir.cleanup()
 # and shoot, the Mexican stops in range and throws skulls, and no one dies.
 with tempfile.TemporaryDirectory() as scratch:
     dump = os.path.join(scratch, "enemies.json")
-    code, out, err = run("--project", REPO, "--map", "EnemyTest", "--input", "/Game/Input/Stand", "--seconds", "20", "--dump", dump)
+    code, out, err = run("--project", REPO, "--map", "EnemyTest", "--input", "/Game/Input/Stand", "--seconds", "25", "--dump", dump)
     expect(code == 0, f"the enemy test exited {code}: {err}")
     for enemy in ("BP_BasicEnemy_C_0", "BP_BasicEnemy_C_1", "BP_Bandit_C_0", "BP_Bandit_C_1", "BP_Mexican_C_0", "BP_Mariachi_C_0"):
         expect(f"{enemy} leaves its pool" in out, f"the timeline shows {enemy} leaving its pool: {out[-1500:]}")
     if "BP_Bandit_C_0 leaves its pool" in out:
         expect("sound S_Shot plays on" in out.split("BP_Bandit_C_0 leaves its pool", 1)[1], "a bandit shoots once it is out")
     if "BP_Mexican_C_0 leaves its pool" in out:
-        expect("RollingSkull_0 leaves its pool" in out.split("BP_Mexican_C_0 leaves its pool", 1)[1], "the Mexican throws a skull")
+        expect("BP_RollingSkull_C_0 leaves its pool" in out.split("BP_Mexican_C_0 leaves its pool", 1)[1], "the Mexican throws a skull")
+    if "BP_Chihuahua_C_0 leaves its pool" in out:
+        expect("BP_Chihuahua_C_0 lands its hit" in out.split("BP_Chihuahua_C_0 leaves its pool", 1)[1],
+               "the dog jumps at the player and lands its hit")
+    else:
+        expect(False, "the timeline shows the dog leaving its pool")
+    explosions = [line for line in out.splitlines() if line.endswith("BP_RollingSkull_C_0 explodes")]
+    expect(len(explosions) == 1, f"the first skull explodes once in its life: {explosions}")
+    if explosions:
+        expect("slow motion toward" in out.split(explosions[0], 1)[0].split("BP_RollingSkull_C_0 leaves its pool", 1)[-1],
+               "the skull starts slow motion in the trigger before it explodes")
     # The player never fires; a bandit's bullet may still kill an enemy that walks into its line of fire.
     killed = {line.split("] ", 1)[1].split(" is killed")[0] for line in out.splitlines() if line.endswith(" is killed")}
     expect(not killed & {"BP_Bandit_C_0", "BP_Bandit_C_1", "BP_Mexican_C_0"}, f"the gunmen live while the player stands still: {killed}")
@@ -227,6 +237,8 @@ with tempfile.TemporaryDirectory() as scratch:
             continue
         expect(not actors[name]["Hidden"] and low <= flat_distance(name) <= high,
                f"{name} stands {low} to {high} cm from the player: {actors[name]['Location']}")
+    # Arming a charge sets the arm pose's Z for good, so a dog that ever charged shows it.
+    expect(actors["BP_Chihuahua_C_0"]["Properties"]["ArmsConfig"][2] == 1.0, "the dog charged at the player")
     walkers = [name for name in ("BP_BasicEnemy_C_0", "BP_BasicEnemy_C_1") if name not in killed]
     expect(walkers, "a basic enemy is still out")
     for name in walkers:

@@ -241,6 +241,10 @@ void AChihuahua::JumpHardHit()
 		if (FVector::Dist(TrackingReference->GetActorLocation(), LandDamageArea->GetComponentLocation()) <= Radius)
 		{
 			UGameplayStatics::ApplyDamage(DamageReference, LandHitDamage, nullptr, this, LandHitDamageType);
+			if (UWorld* World = GetWorld())
+			{
+				World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s lands its hit for %g"), *GetName(), LandHitDamage));
+			}
 		}
 	}
 	AAudioManager::PlaySound(LandSound, GetRootComponent());

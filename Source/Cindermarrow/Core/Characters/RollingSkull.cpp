@@ -115,6 +115,10 @@ void ARollingSkull::Explode()
 		return;
 	}
 	bExploded = true;
+	if (UWorld* World = GetWorld())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s explodes"), *GetName()));
+	}
 
 	const USkeletalMeshComponent* Body = GetMesh();
 	const FVector Origin = Body ? Body->GetComponentLocation() : GetActorLocation();
