@@ -478,8 +478,14 @@ void FPhysSceneImpl::SwitchParked(FPhysicsBodyRecord& Record)
 		}
 		else if (Record.HasPhysics())
 		{
-			// Pairs are found as the body moves; a body switched on in place needs them now.
-			DynamicsWorld.refreshBroadphaseProxy(Body->Rigid.get());
+			// Pairs are found as the body moves; a body switched on in place needs them now, found again where it is.
+			if (btBroadphaseProxy* Proxy = Body->Rigid->getBroadphaseHandle())
+			{
+				btVector3 Min;
+				btVector3 Max;
+				Body->Rigid->getAabb(Min, Max);
+				Broadphase.setAabbForceUpdate(Proxy, Min, Max, &Dispatcher);
+			}
 		}
 	}
 	if (Record.Enabled == ECollisionEnabled::NoCollision)
