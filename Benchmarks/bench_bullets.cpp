@@ -1,7 +1,8 @@
 // Pooled bullets at the game's scale: 100 in flight at once (homing off) through a level of 30 static targets and 20
 // simulated bodies, fired again as they come back to their pool. Measures the frame cost of their movement, hits and
-// returns and the heap allocations per steady frame, beside 100 sphere sweeps of the same length made directly on
-// Bullet against the same shapes, and prints the ratio.
+// returns and the heap allocations per steady frame, beside the same frame on Bullet alone in this program (the same
+// bodies stepped in the same substeps, and 100 sphere sweeps of the same length against the same shapes); the main
+// prints both and their ratio.
 
 #include "Components/BoxComponent.h"
 #include "Components/SphereComponent.h"
@@ -18,11 +19,13 @@
 #include "HeapCounter.h"
 
 #include <benchmark/benchmark.h>
-#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -199,97 +202,163 @@ namespace
 		}
 	};
 
-	/** The same shapes in a bare Bullet collision world, swept by 100 balls of the bullets' size a frame. */
+	btVector3 ToMetres(const FVector& V) { return btVector3(V.X * 0.01f, V.Y * 0.01f, V.Z * 0.01f); }
+
+	/** The same frame on Bullet alone, in metres as the project gives it: the floor, the 30 static boxes and the 20
+	 *  simulated balls (same masses, margins, friction, damping, solver and substeps) stepped, then 100 sweeps of a
+	 *  bullet-sized ball over one frame's flight. */
 	struct FBareScene
 	{
-		btDefaultCollisionConfiguration Configuration;
+		/** Both sides step a 1/90 s frame in two substeps of 1/180 s. */
+		static constexpr int32 Substeps = 2;
+
+		btDefaultCollisionConfiguration Configuration{ PoolSizes() };
 		btCollisionDispatcher Dispatcher{ &Configuration };
 		btDbvtBroadphase Broadphase;
-		btCollisionWorld CollisionWorld{ &Dispatcher, &Broadphase, &Configuration };
-		btBoxShape FloorShape{ btVector3(3000.f, 3000.f, 50.f) };
-		btBoxShape TargetShape{ btVector3(TargetExtent.X, TargetExtent.Y, TargetExtent.Z) };
-		btSphereShape BodyShape{ BodyRadius };
-		btSphereShape BallShape{ BulletRadius };
-		std::vector<std::unique_ptr<btCollisionObject>> Objects;
+		btSequentialImpulseConstraintSolver Solver;
+		btDiscreteDynamicsWorld World{ &Dispatcher, &Broadphase, &Solver, &Configuration };
+		btBoxShape FloorShape{ ToMetres(FVector(3000.f, 3000.f, 50.f)) };
+		btBoxShape TargetShape{ ToMetres(TargetExtent) };
+		btSphereShape BodyShape{ BodyRadius * 0.01f };
+		btSphereShape BallShape{ BulletRadius * 0.01f };
+		std::vector<std::unique_ptr<btRigidBody>> Bodies;
 
 		FBareScene()
 		{
-			Add(FloorShape, FVector(0.f, 0.f, -50.f));
+			World.setGravity(btVector3(0, 0, -9.8f));
+			World.setForceUpdateAllAabbs(false);
+			World.getSolverInfo().m_numIterations = 10;
+			World.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+			SetMargin(FloorShape);
+			SetMargin(TargetShape);
+			Add(FloorShape, 0.f, FVector(0.f, 0.f, -50.f));
 			for (int32 Index = 0; Index < NumTargets; ++Index)
 			{
-				Add(TargetShape, OnRing(Index, NumTargets, TargetRing, TargetExtent.Z));
+				Add(TargetShape, 0.f, OnRing(Index, NumTargets, TargetRing, TargetExtent.Z));
 			}
+			// The engine's mass for a ball of this size, and its linear damping of 0.01 as Bullet's per-second factor.
+			const float BodyMass = FMath::Pow(4.f / 3.f * PI * BodyRadius * BodyRadius * BodyRadius * 0.001f, 0.75f);
 			for (int32 Index = 0; Index < NumBodies; ++Index)
 			{
-				Add(BodyShape, OnRing(Index, NumBodies, BodyRing, BodyRadius));
+				Add(BodyShape, BodyMass, OnRing(Index, NumBodies, BodyRing, BodyRadius)).setDamping(1.f - std::exp(-0.01f), 0.f);
 			}
-			CollisionWorld.updateAabbs();
+		}
+		~FBareScene()
+		{
+			for (const std::unique_ptr<btRigidBody>& Body : Bodies)
+			{
+				World.removeRigidBody(Body.get());
+			}
 		}
 
-		void Add(btCollisionShape& Shape, const FVector& Location)
+		static btDefaultCollisionConstructionInfo PoolSizes()
 		{
-			auto Object = std::make_unique<btCollisionObject>();
-			Object->setCollisionShape(&Shape);
-			Object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(Location.X, Location.Y, Location.Z)));
-			CollisionWorld.addCollisionObject(Object.get());
-			Objects.push_back(std::move(Object));
+			btDefaultCollisionConstructionInfo Info;
+			Info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+			Info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+			return Info;
+		}
+		static void SetMargin(btBoxShape& Box)
+		{
+			const btVector3 Half = Box.getHalfExtentsWithMargin();
+			Box.setMargin(std::min(0.004f, 0.2f * std::min({ float(Half.x()), float(Half.y()), float(Half.z()) })));
+		}
+		btRigidBody& Add(btCollisionShape& Shape, float Mass, const FVector& Location)
+		{
+			btVector3 Inertia(0, 0, 0);
+			if (Mass > 0.f)
+			{
+				Shape.calculateLocalInertia(Mass, Inertia);
+			}
+			btRigidBody::btRigidBodyConstructionInfo Info(Mass, nullptr, &Shape, Inertia);
+			Info.m_friction = 0.7f;
+			Info.m_restitution = 0.3f;
+			auto Body = std::make_unique<btRigidBody>(Info);
+			Body->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToMetres(Location)));
+			Body->setInterpolationWorldTransform(Body->getWorldTransform());
+			World.addRigidBody(Body.get());
+			Bodies.push_back(std::move(Body));
+			return *Bodies.back();
 		}
 
-		/** 100 sweeps of one frame's flight, each from a point along its direction; the hits found. */
-		int32 Sweep(int32 Step)
+		/** One frame: the substeps, then 100 sweeps each from a point along its direction; the hits found. */
+		int32 Frame(int32 Step)
 		{
+			for (int32 Substep = 0; Substep < Substeps; ++Substep)
+			{
+				World.stepSimulation(FrameSeconds / float(Substeps), 0, FrameSeconds / float(Substeps));
+			}
 			int32 Hits = 0;
 			const float Travel = BulletSpeed * FrameSeconds;
 			for (int32 Index = 0; Index < NumBullets; ++Index)
 			{
 				const FVector Direction = Aim(Index);
 				const FVector Start = Muzzle + Direction * (float((Step + Index) % 32) * Travel);
-				const FVector End = Start + Direction * Travel;
-				const btTransform From(btQuaternion::getIdentity(), btVector3(Start.X, Start.Y, Start.Z));
-				const btTransform To(btQuaternion::getIdentity(), btVector3(End.X, End.Y, End.Z));
+				const btTransform From(btQuaternion::getIdentity(), ToMetres(Start));
+				const btTransform To(btQuaternion::getIdentity(), ToMetres(Start + Direction * Travel));
 				btCollisionWorld::ClosestConvexResultCallback Result(From.getOrigin(), To.getOrigin());
-				CollisionWorld.convexSweepTest(&BallShape, From, To, Result);
+				World.convexSweepTest(&BallShape, From, To, Result);
 				Hits += Result.hasHit() ? 1 : 0;
 			}
 			return Hits;
 		}
 	};
 
+	double ThreadSeconds()
+	{
+		timespec Now;
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+		return double(Now.tv_sec) + double(Now.tv_nsec) * 1.e-9;
+	}
+
+	/** Frames per chunk: each iteration runs a chunk on the project, then on bare Bullet, so both meet the same machine. */
+	constexpr int32 ChunkFrames = 10;
+
 	void BM_BulletsInFlight(benchmark::State& State)
 	{
 		FBulletScene Scene;
-		// Long enough for every bullet to have hit, missed and come back at least once.
+		FBareScene Bare;
+		// Long enough for every bullet to have hit, missed and come back at least once, and the balls to settle.
 		for (int32 Frame = 0; Frame < 180; ++Frame)
 		{
 			Scene.Frame();
+			Bare.Frame(Frame);
 		}
-		const uint64_t AllocationsBefore = GetHeapAllocationCount();
-		const auto Start = std::chrono::steady_clock::now();
+		double Seconds[2] = { 0.0, 0.0 };
+		uint64_t Allocations[2] = { 0, 0 };
 		int64_t Fired = 0;
+		int32 Hits = 0;
+		int32 Step = 0;
 		for (auto _ : State)
 		{
-			Fired += Scene.Frame();
-		}
-		const double ProjectSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-		const uint64_t Allocations = GetHeapAllocationCount() - AllocationsBefore;
+			uint64_t AllocationsBefore = GetHeapAllocationCount();
+			double Before = ThreadSeconds();
+			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
+			{
+				Fired += Scene.Frame();
+			}
+			Seconds[0] += ThreadSeconds() - Before;
+			Allocations[0] += GetHeapAllocationCount() - AllocationsBefore;
 
-		FBareScene Bare;
-		int32 Hits = 0;
-		const auto BareStart = std::chrono::steady_clock::now();
-		for (int64_t Frame = 0; Frame < State.iterations(); ++Frame)
-		{
-			Hits += Bare.Sweep(int32(Frame));
+			AllocationsBefore = GetHeapAllocationCount();
+			Before = ThreadSeconds();
+			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
+			{
+				Hits += Bare.Frame(Step++);
+			}
+			Seconds[1] += ThreadSeconds() - Before;
+			Allocations[1] += GetHeapAllocationCount() - AllocationsBefore;
 		}
-		const double BareSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - BareStart).count();
 		benchmark::DoNotOptimize(Hits);
 
-		const double Frames = double(State.iterations());
-		State.counters["in_flight"] = benchmark::Counter(double(Scene.InFlight()));
-		State.counters["fired_per_frame"] = benchmark::Counter(double(Fired) / Frames);
-		State.counters["allocs_per_frame"] = benchmark::Counter(double(Allocations) / Frames);
-		State.counters["frame_us"] = benchmark::Counter(ProjectSeconds / Frames * 1e6);
-		State.counters["bare_100_sweeps_us"] = benchmark::Counter(BareSeconds / Frames * 1e6);
-		State.counters["ratio"] = benchmark::Counter(BareSeconds > 0.0 ? ProjectSeconds / BareSeconds : 0.0);
+		const double Frames = double(State.iterations()) * double(ChunkFrames);
+		State.counters["Project"] = benchmark::Counter(Seconds[0] * 1.e6 / Frames);
+		State.counters["Bare"] = benchmark::Counter(Seconds[1] * 1.e6 / Frames);
+		State.counters["Ratio"] = benchmark::Counter(Seconds[1] > 0.0 ? Seconds[0] / Seconds[1] : 0.0);
+		State.counters["Allocs project"] = benchmark::Counter(double(Allocations[0]) / Frames);
+		State.counters["Allocs bare"] = benchmark::Counter(double(Allocations[1]) / Frames);
+		State.counters["In flight"] = benchmark::Counter(double(Scene.InFlight()));
+		State.counters["Fired/frame"] = benchmark::Counter(double(Fired) / Frames);
 	}
-	BENCHMARK(BM_BulletsInFlight)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(BM_BulletsInFlight)->Name("Frame: 100 bullets, 30 targets, 20 bodies, 2 substeps")->Unit(benchmark::kMicrosecond)->Repetitions(3);
 }

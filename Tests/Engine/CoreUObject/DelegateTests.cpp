@@ -63,3 +63,28 @@ TEST(NativeDelegate, MulticastRunsInReverseBindOrder)
 	Object->MarkPendingKill();
 	EXPECT_FALSE(ByName.IsBound()) << "object bindings are weak";
 }
+
+TEST(NativeDelegate, MemberBindingsSurviveCopiesAndRebinding)
+{
+	UTestObject* Object = NewObject<UTestObject>();
+	TDelegate<void(int32)> Member = TDelegate<void(int32)>::CreateUObject(Object, &UTestObject::HandleValue);
+	const TDelegate<void(int32)> Copy = Member;
+	int32 FromLambda = 0;
+	Member.BindLambda([&](int32 V) { FromLambda = V; });
+	Member.Execute(3);
+	EXPECT_EQ(FromLambda, 3) << "a lambda bound over a member binding replaces it";
+	EXPECT_EQ(Object->LastValue, 0);
+	Copy.Execute(5);
+	EXPECT_EQ(Object->LastValue, 5) << "the copy keeps the member binding";
+
+	// With a payload the binding takes the general path, and still calls the member.
+	TDelegate<void()> WithPayload = TDelegate<void()>::CreateUObject(Object, &UTestObject::HandleValue, 9);
+	WithPayload.Execute();
+	EXPECT_EQ(Object->LastValue, 9);
+
+	Member = Copy;
+	Member.Unbind();
+	EXPECT_FALSE(Member.IsBound());
+	Object->MarkPendingKill();
+	EXPECT_FALSE(Copy.IsBound()) << "member bindings stay weak";
+}

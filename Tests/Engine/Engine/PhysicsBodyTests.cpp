@@ -190,6 +190,31 @@ TEST_F(PhysicsBodyTest, SoftHandleSettlesOnItsTarget)
 	EXPECT_TRUE(Ball->GetActorLocation().Equals(FVector(0.f, 100.f, 500.f), 0.5f)) << *Ball->GetActorLocation().ToString();
 }
 
+TEST_F(PhysicsBodyTest, CollisionSwitchedOffLetsBodiesAndTracesThroughUntilItIsBackInPlace)
+{
+	ACollisionBoxActor* Floor = SpawnFloor(2000.f, EComponentMobility::Static, UCollisionProfile::BlockAll_ProfileName);
+	const FPhysScene* Scene = World->GetPhysicsScene();
+	ASSERT_EQ(Scene->GetNumBodies(Floor->Box), 1);
+	Floor->SetActorEnableCollision(false);
+	EXPECT_EQ(Scene->GetNumBodies(Floor->Box), 0);
+	FHitResult Hit;
+	EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector(0.f, 0.f, 100.f), FVector(0.f, 0.f, -100.f), ECC_Visibility));
+	ACollisionSphereActor* Ball = SpawnBall(FVector(0.f, 0.f, 21.f));
+	Tick(30);
+	EXPECT_LT(Ball->GetActorLocation().Z, 0.f) << "nothing to rest on";
+
+	// Switched on again where it stands, twice over: it holds the ball and answers traces as before.
+	Ball->SetActorLocation(FVector(0.f, 0.f, 60.f), false, nullptr, ETeleportType::ResetPhysics);
+	Floor->SetActorEnableCollision(true);
+	Floor->SetActorEnableCollision(false);
+	Floor->SetActorEnableCollision(true);
+	EXPECT_EQ(Scene->GetNumBodies(Floor->Box), 1);
+	Tick(180);
+	EXPECT_NEAR(Ball->GetActorLocation().Z, 20.f, 1.f);
+	ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(300.f, 0.f, 100.f), FVector(300.f, 0.f, -100.f), ECC_Visibility));
+	EXPECT_EQ(Hit.GetActor(), Floor);
+}
+
 TEST_F(PhysicsBodyTest, BodyFallingBelowKillZIsDestroyed)
 {
 	World->GetWorldSettings()->KillZ = -500.f;

@@ -9,6 +9,7 @@
 #include "UObject/WeakObjectPtr.h"
 #include "UObject/TypeId.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -78,6 +79,7 @@ public:
 	static TDelegate CreateStatic(RetType (*Function)(ArgTypes..., PayloadTypes...), PayloadTypes... Payload)
 	{
 		TDelegate D;
+		D.MethodThunk = nullptr;
 		D.Callable = [Function, Payload...](ArgTypes... Args) -> RetType { return Function(Args..., Payload...); };
 		return D;
 	}
@@ -89,7 +91,7 @@ public:
 		Object = reinterpret_cast<const UObject*>(InObject);
 		bHasObject = true;
 		RawObject = InObject;
-		Callable = [InObject, InMethod, Payload...](ArgTypes... Args) -> RetType { return (InObject->*InMethod)(Args..., Payload...); };
+		BindMethod(InObject, InMethod, Payload...);
 	}
 	template <typename UserClass, typename MethodType, typename... PayloadTypes>
 	void BindRaw(UserClass* InObject, MethodType InMethod, PayloadTypes... Payload)
@@ -97,7 +99,7 @@ public:
 		Object.Reset();
 		bHasObject = false;
 		RawObject = InObject;
-		Callable = [InObject, InMethod, Payload...](ArgTypes... Args) -> RetType { return (InObject->*InMethod)(Args..., Payload...); };
+		BindMethod(InObject, InMethod, Payload...);
 	}
 	template <typename FunctorType, typename... PayloadTypes>
 	void BindLambda(FunctorType&& Functor, PayloadTypes... Payload)
@@ -105,6 +107,7 @@ public:
 		Object.Reset();
 		bHasObject = false;
 		RawObject = nullptr;
+		MethodThunk = nullptr;
 		Callable = [F = std::forward<FunctorType>(Functor), Payload...](ArgTypes... Args) mutable -> RetType { return F(Args..., Payload...); };
 	}
 	/** Binds a reflected function by name; arguments and payload are passed as its parameters, in order. */
@@ -115,6 +118,7 @@ public:
 		Object = InObject;
 		bHasObject = true;
 		RawObject = InObject;
+		MethodThunk = nullptr;
 		const FWeakObjectPtr Weak(InObject);
 		Callable = [Weak, FunctionName, Payload...](ArgTypes... Args) -> RetType
 		{
@@ -131,6 +135,7 @@ public:
 	void Unbind()
 	{
 		Callable = nullptr;
+		MethodThunk = nullptr;
 		Object.Reset();
 		bHasObject = false;
 		RawObject = nullptr;
@@ -139,7 +144,7 @@ public:
 	/** False once unbound, or when the bound UObject is pending kill or gone. */
 	bool IsBound() const
 	{
-		if (!Callable)
+		if (!Callable && !MethodThunk)
 		{
 			return false;
 		}
@@ -151,7 +156,7 @@ public:
 	RetType Execute(ArgTypes... Args) const
 	{
 		check(IsBound());
-		return Callable(Args...);
+		return Invoke(Args...);
 	}
 	/** Runs the binding when bound; returns whether it ran. */
 	bool ExecuteIfBound(ArgTypes... Args) const
@@ -161,7 +166,7 @@ public:
 		{
 			return false;
 		}
-		Callable(Args...);
+		Invoke(Args...);
 		return true;
 	}
 
@@ -171,7 +176,35 @@ private:
 	template <typename>
 	friend class TMulticastDelegate;
 
+	/** A member function without payload: kept in place, so binding and copying it allocate nothing. */
+	template <typename UserClass, typename MethodType, typename... PayloadTypes>
+	void BindMethod(UserClass* InObject, MethodType InMethod, PayloadTypes... Payload)
+	{
+		if constexpr (sizeof...(PayloadTypes) == 0 && sizeof(MethodType) <= sizeof(MethodBytes) && std::is_trivially_copyable_v<MethodType>)
+		{
+			Callable = nullptr;
+			std::memcpy(MethodBytes, &InMethod, sizeof(MethodType));
+			MethodThunk = [](const void* Target, const unsigned char* Bytes, ArgTypes... Args) -> RetType
+			{
+				MethodType Method;
+				std::memcpy(&Method, Bytes, sizeof(MethodType));
+				return (static_cast<UserClass*>(const_cast<void*>(Target))->*Method)(Args...);
+			};
+		}
+		else
+		{
+			MethodThunk = nullptr;
+			Callable = [InObject, InMethod, Payload...](ArgTypes... Args) -> RetType { return (InObject->*InMethod)(Args..., Payload...); };
+		}
+	}
+	RetType Invoke(ArgTypes... Args) const
+	{
+		return MethodThunk ? MethodThunk(RawObject, MethodBytes, Args...) : Callable(Args...);
+	}
+
 	std::function<RetType(ArgTypes...)> Callable;
+	RetType (*MethodThunk)(const void* Target, const unsigned char* Bytes, ArgTypes... Args) = nullptr;
+	alignas(void*) unsigned char MethodBytes[2 * sizeof(void*)] = {};
 	FWeakObjectPtr Object;
 	bool bHasObject = false;
 	const void* RawObject = nullptr;
@@ -283,7 +316,7 @@ public:
 			const std::shared_ptr<FEntry>& E = Snapshot[I];
 			if (!E->bRemoved && E->Delegate.IsBound())
 			{
-				E->Delegate.Callable(Args...);
+				E->Delegate.Invoke(Args...);
 			}
 		}
 	}

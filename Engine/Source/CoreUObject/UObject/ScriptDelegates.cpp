@@ -88,7 +88,14 @@ void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parms) const
 	{
 		return;
 	}
-	// Over a copy: bindings made or removed by listeners do not change this broadcast.
+	// Over a copy: bindings made or removed by listeners do not change this broadcast. One binding, the usual case
+	// of each hit or overlap, is copied aside without a list.
+	if (InvocationList.Num() == 1)
+	{
+		const FScriptDelegate Only = InvocationList[0];
+		Only.ProcessDelegate(Parms);
+		return;
+	}
 	const TArray<FScriptDelegate> Copy = InvocationList;
 	for (const FScriptDelegate& D : Copy)
 	{

@@ -225,6 +225,11 @@ FTransform USceneComponent::GetComponentTransform() const
 
 FVector USceneComponent::GetComponentLocation() const
 {
+	// A root's location is its relative one: asked for on every move, it needs no rotation worked out.
+	if (!AttachParent)
+	{
+		return RelativeLocation;
+	}
 	return GetComponentTransform().GetTranslation();
 }
 

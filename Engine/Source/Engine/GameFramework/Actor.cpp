@@ -600,10 +600,10 @@ void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
 		return;
 	}
 	bActorEnableCollision = bNewActorEnableCollision;
-	TArray<UPrimitiveComponent*> Primitives;
-	GetComponents(Primitives);
-	for (UPrimitiveComponent* Primitive : Primitives)
+	// Pooled actors switch this each use: no list of the components is built, and by index, as a change may add one.
+	for (int32 Index = 0; Index < OwnedComponents.Num(); ++Index)
 	{
+		UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(OwnedComponents[Index]);
 		if (IsValid(Primitive))
 		{
 			Primitive->OnComponentCollisionSettingsChanged();

@@ -158,7 +158,7 @@ int32 FPhysScene::FindBodyIndex(const UPrimitiveComponent* Component, FName Bone
 int32 FPhysScene::GetNumBodies(const UPrimitiveComponent* Component) const
 {
 	const FPhysicsBodyRecord* Record = Component ? Component->PhysicsRecord : nullptr;
-	return Record ? Record->Bodies.Num() : 0;
+	return Record && !Record->IsParked() ? Record->Bodies.Num() : 0;
 }
 
 bool FPhysScene::GetBroadphaseBounds(const UPrimitiveComponent* Component, FBox& OutBounds) const

@@ -407,7 +407,13 @@ void FPhysSceneImpl::CollisionChanged(UPrimitiveComponent* Component)
 		}
 		return;
 	}
-	if (Enabled != Record->Enabled || KindFor(Component) != Record->Kind)
+	const EBodyKind Kind = KindFor(Component);
+	if (Kind == Record->Kind && CanPark(*Record) && Enabled != Record->Enabled && (Enabled == ECollisionEnabled::NoCollision || Record->Enabled == ECollisionEnabled::NoCollision))
+	{
+		SwitchParked(*Record);
+		return;
+	}
+	if (Enabled != Record->Enabled || Kind != Record->Kind)
 	{
 		RecreatePrimitive(Component);
 		return;
@@ -426,6 +432,72 @@ void FPhysSceneImpl::CollisionChanged(UPrimitiveComponent* Component)
 		{
 			DynamicsWorld.refreshBroadphaseProxy(Body->Rigid.get());
 		}
+	}
+}
+
+bool FPhysSceneImpl::CanPark(const FPhysicsBodyRecord& Record) const
+{
+	if (Record.Kind == EBodyKind::Dynamic || Record.bRagdoll)
+	{
+		return false;
+	}
+	for (const FPhysJointHandle* Joint : Joints)
+	{
+		if (Joint->Components[0] == Record.Component || Joint->Components[1] == Record.Component)
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+void FPhysSceneImpl::SwitchParked(FPhysicsBodyRecord& Record)
+{
+	// Pooled actors switch collision off and on each use: their bodies stay built and in the world, out of every
+	// pair and query while parked, so the switch builds nothing.
+	ReadCollision(Record);
+	if (!Record.bCountedForOverlaps && Record.HasQuery())
+	{
+		TallyOverlaps(Record, 1);
+	}
+	btOverlappingPairCache* Pairs = DynamicsWorld.getBroadphase()->getOverlappingPairCache();
+	for (FBodyPtr& Body : Record.Bodies)
+	{
+		WriteFilterWords(Record, *Body->Rigid);
+		if (Record.Enabled == ECollisionEnabled::NoCollision)
+		{
+			if (btBroadphaseProxy* Proxy = Body->Rigid->getBroadphaseHandle())
+			{
+				Pairs->cleanProxyFromPairs(Proxy, &Dispatcher);
+			}
+			if (Body->bHasKinematicFrom)
+			{
+				KinematicMoves.Remove(Body.get());
+				Body->bHasKinematicFrom = false;
+			}
+		}
+		else if (Record.HasPhysics())
+		{
+			// Pairs are found as the body moves; a body switched on in place needs them now, found again where it is.
+			if (btBroadphaseProxy* Proxy = Body->Rigid->getBroadphaseHandle())
+			{
+				btVector3 Min;
+				btVector3 Max;
+				Body->Rigid->getAabb(Min, Max);
+				Broadphase.setAabbForceUpdate(Proxy, Min, Max, &Dispatcher);
+			}
+		}
+	}
+	if (Record.Enabled == ECollisionEnabled::NoCollision)
+	{
+		for (FContactTouch& Touch : Touches)
+		{
+			if ((Touch.Bodies[0] && Touch.Bodies[0]->Record == &Record) || (Touch.Bodies[1] && Touch.Bodies[1]->Record == &Record))
+			{
+				Touch.Bodies[0] = Touch.Bodies[1] = nullptr;
+			}
+		}
+		ForcedBodies.RemoveAll([&Record](const FPhysicsBody* Body) { return Body->Record == &Record; });
 	}
 }
 
@@ -519,7 +591,7 @@ float FPhysSceneImpl::GetMass(const UPrimitiveComponent* Component) const
 FPhysicsBody* FPhysSceneImpl::FindBody(const UPrimitiveComponent* Component, int32 BodyIndex) const
 {
 	FPhysicsBodyRecord* Record = Component ? Component->PhysicsRecord : nullptr;
-	if (!Record || Record->Bodies.Num() == 0)
+	if (!Record || Record->Bodies.Num() == 0 || Record->IsParked())
 	{
 		return nullptr;
 	}
@@ -639,7 +711,7 @@ int32 FPhysSceneImpl::FindBodyIndex(const UPrimitiveComponent* Component, FName 
 bool FPhysSceneImpl::GetBroadphaseBounds(const UPrimitiveComponent* Component, FBox& OutBounds) const
 {
 	const FPhysicsBodyRecord* Record = Component ? Component->PhysicsRecord : nullptr;
-	if (!Record || Record->Bodies.Num() == 0)
+	if (!Record || Record->Bodies.Num() == 0 || Record->IsParked())
 	{
 		return false;
 	}

@@ -208,6 +208,8 @@ struct FPhysicsBodyRecord
 
 	bool HasQuery() const { return Enabled == ECollisionEnabled::QueryOnly || Enabled == ECollisionEnabled::QueryAndPhysics; }
 	bool HasPhysics() const { return Enabled == ECollisionEnabled::PhysicsOnly || Enabled == ECollisionEnabled::QueryAndPhysics; }
+	/** Collision switched off: the bodies are kept, out of every pair and query, until it comes back on. */
+	bool IsParked() const { return Enabled == ECollisionEnabled::NoCollision; }
 	ECollisionResponse PairResponse(const FPhysicsBodyRecord& Other) const
 	{
 		return FMath::Min(Responses.GetResponse(Other.ObjectType), Other.Responses.GetResponse(ObjectType));
@@ -350,6 +352,10 @@ public:
 	void RecreatePrimitive(UPrimitiveComponent* Component);
 	void MovePrimitive(UPrimitiveComponent* Component, ETeleportType Teleport);
 	void CollisionChanged(UPrimitiveComponent* Component);
+	/** Whether the record's bodies may be kept while its collision is off: neither simulated nor jointed. */
+	bool CanPark(const FPhysicsBodyRecord& Record) const;
+	/** Collision switched off or back on for a record that keeps its bodies. */
+	void SwitchParked(FPhysicsBodyRecord& Record);
 	/** The body of that index, the first for an unknown index, or null without bodies. */
 	FPhysicsBody* FindBody(const UPrimitiveComponent* Component, int32 BodyIndex) const;
 	/** Applies one change to each dynamic body the index names (-1: all of the primitive's) and wakes it. */

@@ -105,7 +105,9 @@ void ABullet::HitActor(UPrimitiveComponent* HitComponent, AActor* OtherActor, UP
 	}
 
 	UGameplayStatics::ApplyPointDamage(OtherActor, Damage, NormalImpulse, Hit, nullptr, this, DamageType);
-	if (UWorld* World = GetWorld())
+	// The line is written only for a listener: a hit without one costs no text.
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
 	{
 		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s hits %s for %g"), *GetName(), *OtherActor->GetName(), Damage));
 	}
