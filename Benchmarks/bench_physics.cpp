@@ -57,7 +57,7 @@ namespace
 
 	// The scenes, in centimetres
 
-	struct FBodySpec
+	struct FBodyLayout
 	{
 		bool bSphere = true;
 		/** The radius of a ball, the half extents of a box. */
@@ -65,48 +65,48 @@ namespace
 		FVector Location;
 	};
 
-	struct FPileSpec
+	struct FPileLayout
 	{
 		/** Half the side of the square the bodies start over; the walls stand a metre outside it. */
 		float HalfSide = 0.f;
 		float FloorHalf = 0.f;
-		TArray<FBodySpec> Bodies;
+		TArray<FBodyLayout> Bodies;
 		/** Static trigger spheres among the bodies. */
 		TArray<FVector> Triggers;
 	};
 
 	/** Bodies in two layers of 45 cm cells (no two touch at the start), half of them balls, with sizes of 8 to 20 cm. */
-	FPileSpec MakePile(int32 NumBodies, int32 NumTriggers)
+	FPileLayout MakePile(int32 NumBodies, int32 NumTriggers)
 	{
 		FBenchRandom Random;
-		FPileSpec Spec;
+		FPileLayout Layout;
 		const float Cell = 45.f;
 		const int32 PerRow = FMath::Max(1, FMath::CeilToInt(FMath::Sqrt(float(NumBodies) / 2.f)));
-		Spec.HalfSide = 0.5f * Cell * float(PerRow);
-		Spec.FloorHalf = FMath::Max(2000.f, Spec.HalfSide + 400.f);
+		Layout.HalfSide = 0.5f * Cell * float(PerRow);
+		Layout.FloorHalf = FMath::Max(2000.f, Layout.HalfSide + 400.f);
 		for (int32 Index = 0; Index < NumBodies; ++Index)
 		{
 			const int32 Layer = Index % 2;
 			const int32 Slot = Index / 2;
-			FBodySpec& Body = Spec.Bodies[Spec.Bodies.AddDefaulted()];
+			FBodyLayout& Body = Layout.Bodies[Layout.Bodies.AddDefaulted()];
 			Body.bSphere = Index % 4 < 2;
 			const float A = Random.Range(8.f, 20.f);
 			Body.Size = Body.bSphere ? FVector(A) : FVector(A, Random.Range(8.f, 20.f), Random.Range(8.f, 20.f));
-			Body.Location = FVector(-Spec.HalfSide + Cell * (0.5f + float(Slot % PerRow)) + Random.Range(-2.f, 2.f),
-				-Spec.HalfSide + Cell * (0.5f + float(Slot / PerRow)) + Random.Range(-2.f, 2.f), 30.f + Cell * float(Layer));
+			Body.Location = FVector(-Layout.HalfSide + Cell * (0.5f + float(Slot % PerRow)) + Random.Range(-2.f, 2.f),
+				-Layout.HalfSide + Cell * (0.5f + float(Slot / PerRow)) + Random.Range(-2.f, 2.f), 30.f + Cell * float(Layer));
 		}
 		for (int32 Index = 0; Index < NumTriggers; ++Index)
 		{
-			Spec.Triggers.Add(FVector(Random.Range(-Spec.HalfSide, Spec.HalfSide), Random.Range(-Spec.HalfSide, Spec.HalfSide), 20.f));
+			Layout.Triggers.Add(FVector(Random.Range(-Layout.HalfSide, Layout.HalfSide), Random.Range(-Layout.HalfSide, Layout.HalfSide), 20.f));
 		}
-		return Spec;
+		return Layout;
 	}
 
 	/** The floor's and the walls' centres and half extents. */
-	void ForEachStatic(const FPileSpec& Spec, const TFunction<void(const FVector&, const FVector&)>& Visit)
+	void ForEachStatic(const FPileLayout& Layout, const TFunction<void(const FVector&, const FVector&)>& Visit)
 	{
-		Visit(FVector(0.f, 0.f, -50.f), FVector(Spec.FloorHalf, Spec.FloorHalf, 50.f));
-		const float Wall = Spec.HalfSide + 100.f;
+		Visit(FVector(0.f, 0.f, -50.f), FVector(Layout.FloorHalf, Layout.FloorHalf, 50.f));
+		const float Wall = Layout.HalfSide + 100.f;
 		Visit(FVector(Wall, 0.f, 100.f), FVector(20.f, Wall, 150.f));
 		Visit(FVector(-Wall, 0.f, 100.f), FVector(20.f, Wall, 150.f));
 		Visit(FVector(0.f, Wall, 100.f), FVector(Wall, 20.f, 150.f));
@@ -114,7 +114,7 @@ namespace
 	}
 
 	/** The scene's mass rule: (volume in cm³ × 0.001)^0.75 kg. */
-	float MassOf(const FBodySpec& Body)
+	float MassOf(const FBodyLayout& Body)
 	{
 		const float Volume = Body.bSphere ? 4.f / 3.f * PI * Body.Size.X * Body.Size.X * Body.Size.X : 8.f * Body.Size.X * Body.Size.Y * Body.Size.Z;
 		return FMath::Pow(Volume * 0.001f, 0.75f);
@@ -127,11 +127,11 @@ namespace
 	};
 
 	/** Lines from above down onto the pile, and level ones across it low over the floor. */
-	TArray<FRay> MakeRays(const FPileSpec& Spec)
+	TArray<FRay> MakeRays(const FPileLayout& Layout)
 	{
 		FBenchRandom Random;
 		TArray<FRay> Rays;
-		const float Reach = Spec.HalfSide + 50.f;
+		const float Reach = Layout.HalfSide + 50.f;
 		for (int32 Index = 0; Index < TracesPerFrame; ++Index)
 		{
 			const float X = Random.Range(-Reach, Reach);
@@ -165,17 +165,17 @@ namespace
 	class FProjectPile
 	{
 	public:
-		explicit FProjectPile(const FPileSpec& Spec)
+		explicit FProjectPile(const FPileLayout& Layout)
 		{
 			World = UWorld::CreateWorld(FName("BenchPhysics"), 7);
 			World->BeginPlay();
-			ForEachStatic(Spec, [this](const FVector& Centre, const FVector& Half) {
+			ForEachStatic(Layout, [this](const FVector& Centre, const FVector& Half) {
 				UBoxComponent* Box = SpawnShape<UBoxComponent>(World, Centre);
 				Box->SetBoxExtent(Half);
 				Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
 				Box->SetMobility(EComponentMobility::Static);
 			});
-			for (const FBodySpec& Each : Spec.Bodies)
+			for (const FBodyLayout& Each : Layout.Bodies)
 			{
 				UPrimitiveComponent* Body = nullptr;
 				if (Each.bSphere)
@@ -194,7 +194,7 @@ namespace
 				Body->SetSimulatePhysics(true);
 				Bodies.Add(Body);
 			}
-			for (const FVector& Place : Spec.Triggers)
+			for (const FVector& Place : Layout.Triggers)
 			{
 				USphereComponent* Trigger = SpawnShape<USphereComponent>(World, Place);
 				Trigger->SetSphereRadius(TriggerRadius);
@@ -223,11 +223,11 @@ namespace
 			return Hits;
 		}
 		/** Every body back where the scene starts, at rest. */
-		void Restart(const FPileSpec& Spec)
+		void Restart(const FPileLayout& Layout)
 		{
 			for (int32 Index = 0; Index < Bodies.Num(); ++Index)
 			{
-				Bodies[Index]->SetWorldLocationAndRotation(Spec.Bodies[Index].Location, FQuat::Identity, false, nullptr, ETeleportType::ResetPhysics);
+				Bodies[Index]->SetWorldLocationAndRotation(Layout.Bodies[Index].Location, FQuat::Identity, false, nullptr, ETeleportType::ResetPhysics);
 			}
 		}
 
@@ -304,18 +304,18 @@ namespace
 	class FBarePile
 	{
 	public:
-		explicit FBarePile(const FPileSpec& Spec)
+		explicit FBarePile(const FPileLayout& Layout)
 		{
 			World.setGravity(btVector3(0, 0, -9.8f));
 			World.setForceUpdateAllAabbs(false);
 			World.getSolverInfo().m_numIterations = 10;
 			World.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
-			ForEachStatic(Spec, [this](const FVector& Centre, const FVector& Half) {
+			ForEachStatic(Layout, [this](const FVector& Centre, const FVector& Half) {
 				btRigidBody* Body = MakeBody(MakeBox(Half), 0.f, Centre);
 				World.addRigidBody(Body);
 				Statics.push_back(Body);
 			});
-			for (const FBodySpec& Each : Spec.Bodies)
+			for (const FBodyLayout& Each : Layout.Bodies)
 			{
 				btCollisionShape* Shape = Each.bSphere ? MakeSphere(Each.Size.X) : MakeBox(Each.Size);
 				btRigidBody* Body = MakeBody(Shape, MassOf(Each), Each.Location);
@@ -324,8 +324,8 @@ namespace
 				World.addRigidBody(Body, btBroadphaseProxy::DefaultFilter, BodyMask);
 				Bodies.push_back(Body);
 			}
-			BodyOverlaps.resize(Spec.Triggers.IsEmpty() ? 0 : Bodies.size());
-			for (const FVector& Place : Spec.Triggers)
+			BodyOverlaps.resize(Layout.Triggers.IsEmpty() ? 0 : Bodies.size());
+			for (const FVector& Place : Layout.Triggers)
 			{
 				Triggers.push_back(MakeTrigger(TriggerRadius, Place));
 			}
@@ -386,12 +386,12 @@ namespace
 			}
 			return Hits;
 		}
-		void Restart(const FPileSpec& Spec)
+		void Restart(const FPileLayout& Layout)
 		{
 			for (size_t Index = 0; Index < Bodies.size(); ++Index)
 			{
 				btRigidBody* Body = Bodies[Index];
-				const btTransform Pose(btQuaternion::getIdentity(), ToMetres(Spec.Bodies[int32(Index)].Location));
+				const btTransform Pose(btQuaternion::getIdentity(), ToMetres(Layout.Bodies[int32(Index)].Location));
 				Body->setWorldTransform(Pose);
 				Body->setInterpolationWorldTransform(Pose);
 				Body->setLinearVelocity(btVector3(0, 0, 0));
@@ -508,12 +508,12 @@ namespace
 	struct FPilePair
 	{
 		FPilePair(int32 NumBodies, int32 NumTriggers, int32 Frames)
-			: Spec(MakePile(NumBodies, NumTriggers)), Project(Spec), Bare(Spec)
+			: Layout(MakePile(NumBodies, NumTriggers)), Project(Layout), Bare(Layout)
 		{
 			Settle(Project, Frames);
 			Settle(Bare, Frames);
 		}
-		const FPileSpec Spec;
+		const FPileLayout Layout;
 		FProjectPile Project;
 		FBarePile Bare;
 	};
@@ -541,7 +541,7 @@ namespace
 	void SettledPile(benchmark::State& State, bool bTraces)
 	{
 		FPilePair Piles(PileBodies, 0, SettleFrames);
-		const TArray<FRay> Rays = MakeRays(Piles.Spec);
+		const TArray<FRay> Rays = MakeRays(Piles.Layout);
 		MeasureChunks(State, Piles.Project, Piles.Bare, [&](auto& Scene) {
 			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
 			{
@@ -558,21 +558,21 @@ namespace
 	/** One frame of a pile falling from its start, which both restart every 120 frames (not timed). */
 	void FallingPile(benchmark::State& State)
 	{
-		const FPileSpec Spec = MakePile(PileBodies, 0);
-		FProjectPile Project(Spec);
-		FBarePile Bare(Spec);
+		const FPileLayout Layout = MakePile(PileBodies, 0);
+		FProjectPile Project(Layout);
+		FBarePile Bare(Layout);
 		// A fall of warming up, so buffers have grown to what a fall needs before counting starts.
 		Settle(Project, FallFrames);
 		Settle(Bare, FallFrames);
-		Project.Restart(Spec);
-		Bare.Restart(Spec);
+		Project.Restart(Layout);
+		Bare.Restart(Layout);
 		FSideBySide Pair;
 		for (auto _ : State)
 		{
 			Pair.Run(0, [&] { Settle(Project, FallFrames); });
 			Pair.Run(1, [&] { Settle(Bare, FallFrames); });
-			Project.Restart(Spec);
-			Bare.Restart(Spec);
+			Project.Restart(Layout);
+			Bare.Restart(Layout);
 		}
 		Pair.Report(State, FallFrames);
 	}
@@ -581,7 +581,7 @@ namespace
 	void Traces(benchmark::State& State)
 	{
 		FPilePair Piles(PileBodies, 0, SettleFrames);
-		const TArray<FRay> Rays = MakeRays(Piles.Spec);
+		const TArray<FRay> Rays = MakeRays(Piles.Layout);
 		// Both sides answer the same lines: a side that missed some would be measured doing less.
 		State.counters["Hits project"] = benchmark::Counter(double(Piles.Project.Trace(Rays)));
 		State.counters["Hits bare"] = benchmark::Counter(double(Piles.Bare.Trace(Rays)));
@@ -610,23 +610,23 @@ namespace
 	}
 
 	/** Where the moving triggers start: rows across the pile, low enough to pass through it. */
-	FVector MovingTriggerStart(const FPileSpec& Spec, int32 Index)
+	FVector MovingTriggerStart(const FPileLayout& Layout, int32 Index)
 	{
-		return FVector(-Spec.HalfSide - 50.f, -Spec.HalfSide + (2.f * Spec.HalfSide) * (float(Index) + 0.5f) / float(MovingTriggers), 30.f);
+		return FVector(-Layout.HalfSide - 50.f, -Layout.HalfSide + (2.f * Layout.HalfSide) * (float(Index) + 0.5f) / float(MovingTriggers), 30.f);
 	}
 
 	/** The moving triggers' place at a step: 10 cm further each step, back to the start after crossing. */
-	float MovingTriggerX(const FPileSpec& Spec, int64 Step)
+	float MovingTriggerX(const FPileLayout& Layout, int64 Step)
 	{
-		const int32 Steps = FMath::CeilToInt((2.f * Spec.HalfSide + 100.f) / 10.f);
-		return -Spec.HalfSide - 50.f + 10.f * float(Step % Steps);
+		const int32 Steps = FMath::CeilToInt((2.f * Layout.HalfSide + 100.f) / 10.f);
+		return -Layout.HalfSide - 50.f + 10.f * float(Step % Steps);
 	}
 
 	/** 50 trigger spheres moved 10 cm with a sweep through the settled pile: the sweeps and the overlap updates. */
 	void Sweeps(benchmark::State& State)
 	{
 		FPilePair Piles(PileBodies, 0, SettleFrames);
-		const FPileSpec& Spec = Piles.Spec;
+		const FPileLayout& Layout = Piles.Layout;
 		FProjectPile& Project = Piles.Project;
 		FBarePile& Bare = Piles.Bare;
 
@@ -635,19 +635,19 @@ namespace
 		std::vector<FBareOverlaps> BareOverlaps(MovingTriggers);
 		for (int32 Index = 0; Index < MovingTriggers; ++Index)
 		{
-			USphereComponent* Trigger = SpawnShape<USphereComponent>(Project.World, MovingTriggerStart(Spec, Index));
+			USphereComponent* Trigger = SpawnShape<USphereComponent>(Project.World, MovingTriggerStart(Layout, Index));
 			Trigger->SetSphereRadius(MovingTriggerRadius);
 			Trigger->SetCollisionProfileName(UCollisionProfile::OverlapAllDynamic_ProfileName);
 			ProjectTriggers.Add(Trigger);
 			// A moving trigger meets the pile's bodies, the walls and floor, and the other triggers.
-			btCollisionObject* BareTrigger = Bare.MakeTrigger(MovingTriggerRadius, MovingTriggerStart(Spec, Index));
+			btCollisionObject* BareTrigger = Bare.MakeTrigger(MovingTriggerRadius, MovingTriggerStart(Layout, Index));
 			Bare.World.removeCollisionObject(BareTrigger);
 			Bare.World.addCollisionObject(BareTrigger, TriggerGroup, btBroadphaseProxy::AllFilter);
 			BareTriggers.push_back(BareTrigger);
 		}
 		int64 ProjectStep = 0;
 		const auto MoveProject = [&]() {
-			const float X = MovingTriggerX(Spec, ProjectStep++);
+			const float X = MovingTriggerX(Layout, ProjectStep++);
 			for (USphereComponent* Trigger : ProjectTriggers)
 			{
 				FVector Location = Trigger->GetComponentLocation();
@@ -657,7 +657,7 @@ namespace
 		};
 		int64 BareStep = 0;
 		const auto MoveBare = [&]() {
-			const float X = MovingTriggerX(Spec, BareStep++) * 0.01f;
+			const float X = MovingTriggerX(Layout, BareStep++) * 0.01f;
 			for (size_t Index = 0; Index < BareTriggers.size(); ++Index)
 			{
 				btCollisionObject* Trigger = BareTriggers[Index];
@@ -681,7 +681,7 @@ namespace
 			}
 		};
 		// Two crossings of warming up: the overlap lists have grown to what a crossing needs before counting starts.
-		const int32 WarmUpChunks = 2 * FMath::CeilToInt((2.f * Spec.HalfSide + 100.f) / (10.f * ChunkFrames));
+		const int32 WarmUpChunks = 2 * FMath::CeilToInt((2.f * Layout.HalfSide + 100.f) / (10.f * ChunkFrames));
 		for (int32 Warm = 0; Warm < WarmUpChunks; ++Warm)
 		{
 			Chunk(MoveProject);
