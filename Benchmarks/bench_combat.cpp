@@ -39,7 +39,9 @@ namespace
 	constexpr int32 NumBullets = 100;
 	constexpr int32 NumShells = 10;
 	constexpr int32 NumCrates = 10;
-	const FVector Muzzle(0.f, 0.f, 150.f);
+	/** The main square, where the demo's fight is. */
+	const FVector Square(2000.f, 500.f, 0.f);
+	const FVector Muzzle = Square + FVector(0.f, 0.f, 400.f);
 
 	/** The split points of a frame: before it, after each hooked phase, after it. */
 	enum ESplit
@@ -190,7 +192,7 @@ namespace
 					{
 						break;
 					}
-					Actor->SetActorLocation(OnRing(Kind.Next, Kind.Count, Kind.Ring, Kind.Z), false, nullptr, ETeleportType::TeleportPhysics);
+					Actor->SetActorLocation(Square + OnRing(Kind.Next, Kind.Count, Kind.Ring, Kind.Z), false, nullptr, ETeleportType::TeleportPhysics);
 					Kind.Next = (Kind.Next + 1) % Kind.Count;
 				}
 			}
@@ -272,7 +274,7 @@ namespace
 				}
 			}
 			Allocations = double(GetHeapAllocationCount() - Before) / double(MeasuredFrames);
-			std::fprintf(stderr, "bench_combat: out at the end: %d skulls, %d bullets\n", Scene.CountOut(Scene.Kinds[5].Class), Scene.CountOut(ABullet::StaticClass()));
+			std::fprintf(stderr, "bench_combat: out at the end: %d enemies, %d skulls, %d bullets\n", Scene.CountOut(Scene.Kinds[0].Class) + Scene.CountOut(Scene.Kinds[1].Class) + Scene.CountOut(Scene.Kinds[2].Class) + Scene.CountOut(Scene.Kinds[3].Class) + Scene.CountOut(Scene.Kinds[4].Class), Scene.CountOut(Scene.Kinds[5].Class), Scene.CountOut(ABullet::StaticClass()));
 		}
 		const double Median = MedianOf(Frames);
 		const double Sum = Totals[0] + Totals[1] + Totals[2] + Totals[3];
