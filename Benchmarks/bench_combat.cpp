@@ -2,7 +2,8 @@
 // running, 10 rolling skulls, 100 bullets in flight (fired again as they come back), and 20 simulated shells and
 // crates, at 90 frames a second with a fixed step on one core. Reports the median and the worst of 10,000 steady
 // frames, heap allocations per steady frame (counted at malloc), and where the frame went, split at the world's phase
-// hooks: taking from the pools and firing, with input; pre-physics ticks and the physics step (movement, the trees' ticking, the bodies); post-physics
+// hooks and a tick of its own in the last group before the step: taking from the pools and firing, with input;
+// pre-physics ticks (movement, the trees' ticking, game actors); the physics step and its hit events; post-physics
 // ticks, timers and latent actions (the trees' waits, game timers, pools' returns); end of frame (audio, particles).
 // The worst frame is printed with its own split.
 
@@ -13,6 +14,7 @@
 #include "Core/Components/ShootingComponent.h"
 #include "Core/Placeables/Weapons/Bullets/Bullet.h"
 #include "Core/Pool/PoolManager.h"
+#include "Engine/EngineBaseTypes.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -27,6 +29,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace
@@ -47,12 +50,13 @@ namespace
 	enum ESplit
 	{
 		Input,
-		PhysicsAndMovement,
+		Movement,
+		Physics,
 		PostPhysics,
 		EndOfFrame,
 		NumSplits
 	};
-	const char* const SplitNames[NumSplits] = { "pool takes and firing + input", "pre-physics ticks + physics step", "post-physics ticks + timers + latent", "end of frame" };
+	const char* const SplitNames[NumSplits] = { "pool takes and firing + input", "pre-physics ticks (movement, AI, game)", "physics step and its events", "post-physics ticks + timers + latent", "end of frame" };
 
 	double NowSeconds()
 	{
@@ -104,6 +108,20 @@ namespace
 		int32 Next = 0;
 	};
 
+	/** Marks the time when the pre-physics ticks are done: it ticks in the last group before the step. */
+	struct FMarkTick : FTickFunction
+	{
+		FMarkTick(double& InMark, UObject* InTarget) : Mark(InMark), Target(InTarget)
+		{
+			TickGroup = TG_DuringPhysics;
+			bCanEverTick = true;
+		}
+		void ExecuteTick(float, ELevelTick) override { Mark = NowSeconds(); }
+		UObject* GetTickTarget() const override { return Target; }
+		double& Mark;
+		UObject* Target;
+	};
+
 	struct FCombatScene
 	{
 		UGameEngine* Engine = nullptr;
@@ -112,6 +130,7 @@ namespace
 		std::vector<FKind> Kinds;
 		int32 NextDirection = 0;
 		std::array<double, NumSplits + 1> Marks{};
+		std::unique_ptr<FMarkTick> Mark;
 
 		bool Build()
 		{
@@ -166,13 +185,19 @@ namespace
 			Gun->BulletType = BulletClass;
 
 			World->AddPhaseHook(EWorldPhase::Input, [this](float) { Marks[1] = NowSeconds(); });
-			World->AddPhaseHook(EWorldPhase::Physics, [this](float) { Marks[2] = NowSeconds(); });
-			World->AddPhaseHook(EWorldPhase::LatentActions, [this](float) { Marks[3] = NowSeconds(); });
+			Mark = std::make_unique<FMarkTick>(Marks[2], Holder);
+			Mark->RegisterTickFunction(World);
+			World->AddPhaseHook(EWorldPhase::Physics, [this](float) { Marks[3] = NowSeconds(); });
+			World->AddPhaseHook(EWorldPhase::LatentActions, [this](float) { Marks[4] = NowSeconds(); });
 			return true;
 		}
 
 		~FCombatScene()
 		{
+			if (Mark)
+			{
+				Mark->UnRegisterTickFunction();
+			}
 			if (Engine)
 			{
 				Engine->Shutdown();
@@ -277,7 +302,7 @@ namespace
 			std::fprintf(stderr, "bench_combat: out at the end: %d enemies, %d skulls, %d bullets\n", Scene.CountOut(Scene.Kinds[0].Class) + Scene.CountOut(Scene.Kinds[1].Class) + Scene.CountOut(Scene.Kinds[2].Class) + Scene.CountOut(Scene.Kinds[3].Class) + Scene.CountOut(Scene.Kinds[4].Class), Scene.CountOut(Scene.Kinds[5].Class), Scene.CountOut(ABullet::StaticClass()));
 		}
 		const double Median = MedianOf(Frames);
-		const double Sum = Totals[0] + Totals[1] + Totals[2] + Totals[3];
+		const double Sum = Totals[0] + Totals[1] + Totals[2] + Totals[3] + Totals[4];
 		std::fprintf(stderr, "bench_combat: median %.1f us, worst %.1f us (frame %d), %.2f allocations per frame\n", Median * 1e6, Frames[size_t(WorstIndex)] * 1e6, WorstIndex, Allocations);
 		for (int32 Index = 0; Index < NumSplits; ++Index)
 		{
