@@ -11,6 +11,7 @@
 #include "EngineUtils.h"
 #include "TimerManager.h"
 #include "UObject/TypeRegistry.h"
+#include "UObject/UObjectArray.h"
 
 #include "Support/TestWorld.h"
 
@@ -46,6 +47,21 @@ namespace
 			std::fclose(Statm);
 		}
 		return Resident * sysconf(_SC_PAGESIZE);
+	}
+
+	/** Live objects per class name. */
+	std::map<std::string, int32> LiveObjectsByClass()
+	{
+		std::map<std::string, int32> Counts;
+		const FUObjectArray& Objects = FUObjectArray::Get();
+		for (int32 Index = 0; Index < Objects.Num(); ++Index)
+		{
+			if (const UObject* Object = Objects.GetItem(Index).Object)
+			{
+				++Counts[Object->GetClass()->GetName().ToStdString()];
+			}
+		}
+		return Counts;
 	}
 
 	/** What one check saw. */
@@ -220,6 +236,8 @@ TEST_F(SoakTest, WavesRestartWithoutLosingActorsCountsOrMemory)
 	long FirstResident = 0;
 	int32 FirstTimers = 0;
 	int32 MostOut = 0;
+	int64 LogLines = 0;
+	std::map<std::string, int32> FirstObjects;
 	FWaveFigures Last;
 	for (int32 Wave = 1; Wave <= Waves && !HasFailure(); ++Wave)
 	{
@@ -230,11 +248,15 @@ TEST_F(SoakTest, WavesRestartWithoutLosingActorsCountsOrMemory)
 		ClearWave();
 		Last = Check(Wave);
 		EXPECT_EQ(Last.EnemiesOut, 0) << "wave " << Wave << " left enemies out";
+		// The harness keeps every log line; what the game logs is counted, not held, so it is not counted as memory.
+		LogLines += static_cast<int64>(Test->Log.Lines.size());
+		Test->Log.Lines.clear();
 		const long Resident = ResidentBytes();
 		if (Wave == 1)
 		{
 			FirstResident = Resident;
 			FirstTimers = Last.Timers;
+			FirstObjects = LiveObjectsByClass();
 			EXPECT_GT(Fighting.EnemiesOut, 0) << "the first wave brought no enemies";
 		}
 		else
@@ -243,12 +265,20 @@ TEST_F(SoakTest, WavesRestartWithoutLosingActorsCountsOrMemory)
 			// Spawn points' and effects' timers come and go; a count that keeps climbing is a leak.
 			EXPECT_LE(Last.Timers, 2 * FirstTimers + 32) << "wave " << Wave;
 		}
-		if (Wave == 1 || Wave == Waves || Wave % 20 == 0)
+		if (Wave == 1 || Wave == Waves || Wave % 5 == 0)
 		{
-			std::printf("soak: wave %d/%d, %.0f s: %d pooled (%d idle, %d out), most enemies out %d, %d timers, resident %.1f MiB\n",
+			std::printf("soak: wave %d/%d, %.0f s: %d pooled (%d idle, %d out), most enemies out %d, %d timers, %d actors, %d objects, %lld log lines, resident %.1f MiB\n",
 			            Wave, Waves, Wave * WaveSeconds, Last.Pooled, Last.Idle, Last.InUse, MostOut, Last.Timers,
-			            Resident / (1024.0 * 1024.0));
+			            Test->GetWorld()->GetActorList().Num(), FUObjectArray::Get().LiveCount(), static_cast<long long>(LogLines), Resident / (1024.0 * 1024.0));
 			std::fflush(stdout);
+		}
+	}
+	// The classes whose live objects grew since the first wave: what memory growth is made of.
+	for (const auto& [Class, Count] : LiveObjectsByClass())
+	{
+		if (Count > FirstObjects[Class])
+		{
+			std::printf("soak: %d more live %s objects than after the first wave (%d)\n", Count - FirstObjects[Class], Class.c_str(), Count);
 		}
 	}
 	std::printf("soak: resident %.1f MiB after the first wave, %.1f MiB at the end (%+.2f%%)\n", FirstResident / (1024.0 * 1024.0),
