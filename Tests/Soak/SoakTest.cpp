@@ -239,7 +239,10 @@ TEST_F(SoakTest, WavesRestartWithoutLosingActorsCountsOrMemory)
 	int64 LogLines = 0;
 	std::map<std::string, int32> FirstObjects;
 	FWaveFigures Last;
-	for (int32 Wave = 1; Wave <= Waves && !HasFailure(); ++Wave)
+	// A broken count stops the run; memory past its bound is reported once and the run goes on, for the figures.
+	bool bCountsBroken = false;
+	int32 MemoryOverWave = 0;
+	for (int32 Wave = 1; Wave <= Waves && !bCountsBroken; ++Wave)
 	{
 		Test->TickSeconds(WaveSeconds);
 		ASSERT_EQ(APoolManager::Instance, Pools) << "the level was left or reloaded in wave " << Wave;
@@ -248,6 +251,7 @@ TEST_F(SoakTest, WavesRestartWithoutLosingActorsCountsOrMemory)
 		ClearWave();
 		Last = Check(Wave);
 		EXPECT_EQ(Last.EnemiesOut, 0) << "wave " << Wave << " left enemies out";
+		bCountsBroken = HasFailure();
 		// The harness keeps every log line; what the game logs is counted, not held, so it is not counted as memory.
 		LogLines += static_cast<int64>(Test->Log.Lines.size());
 		Test->Log.Lines.clear();
@@ -261,11 +265,16 @@ TEST_F(SoakTest, WavesRestartWithoutLosingActorsCountsOrMemory)
 		}
 		else
 		{
-			EXPECT_LE(Resident, static_cast<long>(FirstResident * (1.0 + MemoryTolerance))) << "wave " << Wave;
+			if (MemoryOverWave == 0 && Resident > static_cast<long>(FirstResident * (1.0 + MemoryTolerance)))
+			{
+				MemoryOverWave = Wave;
+				ADD_FAILURE() << "resident memory " << Resident << " bytes in wave " << Wave << " is over 5 percent above the first wave's " << FirstResident;
+			}
 			// Spawn points' and effects' timers come and go; a count that keeps climbing is a leak.
 			EXPECT_LE(Last.Timers, 2 * FirstTimers + 32) << "wave " << Wave;
+			bCountsBroken = bCountsBroken || Last.Timers > 2 * FirstTimers + 32;
 		}
-		if (Wave == 1 || Wave == Waves || Wave % 5 == 0)
+		if (Wave == 1 || Wave == Waves || Wave == MemoryOverWave || Wave % 20 == 0)
 		{
 			std::printf("soak: wave %d/%d, %.0f s: %d pooled (%d idle, %d out), most enemies out %d, %d timers, %d actors, %d objects, %lld log lines, resident %.1f MiB\n",
 			            Wave, Waves, Wave * WaveSeconds, Last.Pooled, Last.Idle, Last.InUse, MostOut, Last.Timers,
