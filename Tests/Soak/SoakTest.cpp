@@ -64,6 +64,12 @@ namespace
 		return Counts;
 	}
 
+	/** Failures the running test has recorded so far. */
+	int FailureCount()
+	{
+		return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+	}
+
 	/** What one check saw. */
 	struct FWaveFigures
 	{
@@ -244,6 +250,7 @@ TEST_F(SoakTest, WavesRestartWithoutLosingActorsCountsOrMemory)
 	int32 MemoryOverWave = 0;
 	for (int32 Wave = 1; Wave <= Waves && !bCountsBroken; ++Wave)
 	{
+		const int FailuresBefore = FailureCount();
 		Test->TickSeconds(WaveSeconds);
 		ASSERT_EQ(APoolManager::Instance, Pools) << "the level was left or reloaded in wave " << Wave;
 		const FWaveFigures Fighting = Check(Wave);
@@ -251,7 +258,7 @@ TEST_F(SoakTest, WavesRestartWithoutLosingActorsCountsOrMemory)
 		ClearWave();
 		Last = Check(Wave);
 		EXPECT_EQ(Last.EnemiesOut, 0) << "wave " << Wave << " left enemies out";
-		bCountsBroken = HasFailure();
+		bCountsBroken = FailureCount() > FailuresBefore;
 		// The harness keeps every log line; what the game logs is counted, not held, so it is not counted as memory.
 		LogLines += static_cast<int64>(Test->Log.Lines.size());
 		Test->Log.Lines.clear();
