@@ -1,5 +1,5 @@
 # Entry points that do all set-up on a fresh machine. See README.md.
-.PHONY: deps demo test test-asan bench fuzz fuzz-ci fuzz-build
+.PHONY: deps demo test test-asan bench fuzz fuzz-ci fuzz-build soak soak-ci soak-build
 
 JOBS ?= $(shell nproc)
 # The demo plays its whole session.
@@ -45,3 +45,17 @@ fuzz: fuzz-build
 
 fuzz-ci: fuzz-build
 	./Build/fuzz/content_fuzz $(FUZZ_FLAGS) -max_total_time=60 Build/fuzz/corpus $(FUZZ_SEED_DIRS)
+
+# The enemy test level with its waves restarting, checked at every wave (Tests/Soak): an hour of game time, and a short
+# form for CI. SOAK_SECONDS sets the game time of make soak.
+SOAK_SECONDS ?= 3600
+
+soak-build: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS) --target cindermarrow_soak
+
+soak: soak-build
+	./Build/debug/Tests/cindermarrow_soak --seconds $(SOAK_SECONDS)
+
+soak-ci: soak-build
+	./Build/debug/Tests/cindermarrow_soak --seconds 120
