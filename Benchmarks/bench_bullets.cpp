@@ -16,6 +16,7 @@
 #include "GameFramework/Actor.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "BenchSupport.h"
 #include "HeapCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -100,17 +101,6 @@ namespace
 		std::filesystem::path Root;
 	};
 
-	/** An actor whose root is a new primitive of the class. */
-	template <typename T>
-	T* SpawnShape(UWorld* World, const FVector& Location)
-	{
-		AActor* Actor = World->SpawnActor(AActor::StaticClass(), &Location);
-		T* Shape = NewObject<T>(Actor, T::StaticClass(), NAME_None);
-		Actor->SetRootComponent(Shape);
-		Shape->SetWorldLocation(Location);
-		Shape->RegisterComponent();
-		return Shape;
-	}
 
 	/** The level: a floor, the static targets on the outer ring, the simulated bodies on the inner one, a pool of
 	 *  bullets and a muzzle that fires them all around. */

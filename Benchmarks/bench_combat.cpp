@@ -7,6 +7,7 @@
 // ticks, timers and latent actions (the trees' waits, game timers, pools' returns); end of frame (audio, particles).
 // The worst frame is printed with its own split.
 
+#include "BenchSupport.h"
 #include "HeapCounter.h"
 
 #include "Components/PrimitiveComponent.h"
@@ -61,24 +62,6 @@ namespace
 	double NowSeconds()
 	{
 		return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-	}
-
-	bool StartUp()
-	{
-		static bool bStarted = false;
-		static bool bGood = false;
-		if (!bStarted)
-		{
-			bStarted = true;
-			static FEngineLoop EngineLoop;
-			FString Error;
-			bGood = EngineLoop.PreInit(TEXT("Cindermarrow")) && FContentModule::Startup(FString(CM_PROJECT_DIR), Error);
-			if (!bGood)
-			{
-				std::fprintf(stderr, "bench_combat: cannot start the project: %s\n", *Error);
-			}
-		}
-		return bGood;
 	}
 
 	UClass* LoadGameClass(const TCHAR* Path)
@@ -259,7 +242,7 @@ namespace
 
 	void CombatFrames(benchmark::State& State)
 	{
-		if (!StartUp())
+		if (!StartProjectOnce("bench_combat"))
 		{
 			State.SkipWithError("the project did not start");
 			return;

@@ -12,6 +12,7 @@
 // Level load: the first load of the demo map in the program and later ones, beside what building Bullet's collision
 // configuration costs with its default pools (4096 manifolds and algorithms, shown as 0) and with the project's.
 
+#include "BenchSupport.h"
 #include "HeapCounter.h"
 
 #include "ContentModule.h"
@@ -58,19 +59,7 @@ namespace
 	/** The program's start-up, once per process: the types, the engine and game modules, the project's content. */
 	bool StartUp(benchmark::State& State)
 	{
-		static bool bStarted = false;
-		static bool bGood = false;
-		if (!bStarted)
-		{
-			bStarted = true;
-			static FEngineLoop EngineLoop;
-			FString Error;
-			bGood = EngineLoop.PreInit(TEXT("Cindermarrow")) && FContentModule::Startup(FString(CM_PROJECT_DIR), Error);
-			if (!bGood)
-			{
-				std::fprintf(stderr, "bench_demo: cannot start the project: %s\n", *Error);
-			}
-		}
+		const bool bGood = StartProjectOnce("bench_demo");
 		if (!bGood)
 		{
 			State.SkipWithError("the project did not start");

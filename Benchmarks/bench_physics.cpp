@@ -8,6 +8,7 @@
 // traces against the settled pile; trigger spheres swept through it; and piles of 100 to 3000 bodies among half as
 // many trigger spheres, whose overlaps both sides keep up to date.
 
+#include "BenchSupport.h"
 #include "HeapCounter.h"
 
 #include "Components/BoxComponent.h"
@@ -151,16 +152,6 @@ namespace
 
 	// The project side: actors with primitive roots in a world
 
-	template <typename T>
-	T* SpawnShape(UWorld* World, const FVector& Location)
-	{
-		AActor* Actor = World->SpawnActor(AActor::StaticClass(), &Location);
-		T* Shape = NewObject<T>(Actor, T::StaticClass(), NAME_None);
-		Actor->SetRootComponent(Shape);
-		Shape->SetWorldLocation(Location);
-		Shape->RegisterComponent();
-		return Shape;
-	}
 
 	class FProjectPile
 	{
