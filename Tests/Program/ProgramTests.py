@@ -221,7 +221,7 @@ with tempfile.TemporaryDirectory() as scratch:
         expect("slow motion toward" in out.split(explosions[0], 1)[0].split("BP_RollingSkull_C_0 leaves its pool", 1)[-1],
                "the skull starts slow motion in the trigger before it explodes")
     # The player never fires; a bandit's bullet may still kill an enemy that walks into its line of fire.
-    killed = {line.split("] ", 1)[1].split(" is killed")[0] for line in out.splitlines() if line.endswith(" is killed")}
+    killed = {line.split("] ", 1)[1].split(" is killed")[0] for line in out.splitlines() if " is killed" in line}
     expect(not killed & {"BP_Bandit_C_0", "BP_Bandit_C_1", "BP_Mexican_C_0"}, f"the gunmen live while the player stands still: {killed}")
     with open(dump, encoding="utf-8") as handle:
         actors = {actor["Name"]: actor for actor in json.load(handle)["Actors"]}
@@ -243,6 +243,28 @@ with tempfile.TemporaryDirectory() as scratch:
     expect(walkers, "a basic enemy is still out")
     for name in walkers:
         expect(actors[name]["Location"][0] < 450, f"{name} came round the wall to the player's side: {actors[name]['Location']}")
+
+    # The summary tells the end state between the counts and the hash: the player the dog wore down, the kills, and
+    # each pool in the pool manager's order with its actors out and idle.
+    lines = out.splitlines()
+    tail = lines[next((i for i, line in enumerate(lines) if line.startswith("sounds: ")), len(lines)):]
+    expect(tail[1:3] == ["player: dead", f"kills: {len(killed)}" + (f" ({', '.join(sorted(k.rsplit('_C_', 1)[0] + ' 1' for k in killed))})" if killed else "")],
+           f"the summary gives the player's state and the kills after the counts: {tail}")
+    pools = [line for line in tail if line.startswith("pool ")]
+    expect([line.split(":")[0] for line in pools] == ["pool BP_BasicEnemy_C", "pool BP_Bandit_C", "pool BP_Mexican_C", "pool BP_Mariachi_C",
+                                                      "pool BP_Chihuahua_C", "pool BP_RollingSkull_C", "pool BP_Bullet_C",
+                                                      "pool AudioActor", "pool S_Shot (sound)"], f"one line per pool in order: {pools}")
+    expect(tail[-1].startswith("hash: ") and tail[3:-1] == pools, f"the pools end the summary before the hash: {tail}")
+    # A pool counts a live enemy as out and a queued one as idle: the enemy pools gave out their whole wave.
+    expect("pool BP_Bandit_C: 2 out, 0 idle" in pools or killed & {"BP_Bandit_C_0", "BP_Bandit_C_1"}, f"both bandits are out: {pools}")
+    # The dog's hits reach the player's health, one line each, and the death is told once, at the hit that ends it.
+    events = [line.split("] ", 1)[1] for line in lines if line.startswith("[")]
+    hits = [event for event in events if event.startswith("player takes ")]
+    healths = [float(hit.rsplit("health ", 1)[1].split("/")[0]) for hit in hits]
+    expect(hits and all(" from BP_Chihuahua_C_0, health " in hit and hit.endswith("/100") for hit in hits), f"the dog's hits on the player: {hits}")
+    expect(healths == sorted(healths, reverse=True) and healths[-1:] == [0.0], f"each hit lowers the player's health to none: {healths}")
+    expect(events.count("player dies") == 1 and 0.0 in healths and events[events.index("player dies") - 1] == hits[healths.index(0.0)],
+           f"the player dies once, right after the hit that ends the health: {events[-12:]}")
 
 for failure in FAILURES:
     print("FAIL:", failure)

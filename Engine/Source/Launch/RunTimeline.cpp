@@ -182,6 +182,13 @@ void FRunTimeline::Summary(const UWorld& World, int32 Frames, const FString& Has
 	std::printf("summary: %d frames at %d fps, %.3f s of game time, level %s, %d levels loaded, %d actors live, %d spawned, %d destroyed\n",
 		Frames, Fps, World.GetTimeSeconds(), *World.GetMapName(), LevelsLoaded, Live, Spawned, Destroyed);
 	std::printf("sounds: %d started, %d ended; effects: %d started, %d finished\n", SoundsStarted, SoundsEnded, EffectsStarted, EffectsFinished);
+	// The end state, as the game tells it.
+	TArray<FString> State;
+	World.OnDescribeState.Broadcast(State);
+	for (const FString& Line : State)
+	{
+		std::printf("%s\n", *Line);
+	}
 	std::printf("hash: %s\n", *Hash);
 }
 

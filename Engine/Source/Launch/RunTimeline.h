@@ -3,6 +3,7 @@
 // FRunTimeline: the run's events as lines on standard output, stamped with game time and frame: levels loaded,
 // actors spawned and destroyed, level changes, sounds started and ended, effects started and finished, what the game
 // reports of its play; before them the run's settings and input session, after them the run's summary.
+// The summary's end-state lines come from UWorld::OnDescribeState.
 
 #include "Containers/UnrealString.h"
 #include "Delegates/Delegate.h"
@@ -30,7 +31,7 @@ public:
 	void Observe(UWorld* World, int32 Frame);
 	/** One line at the current time. */
 	void Event(const UWorld* World, const FString& Text);
-	/** Totals of the run and the hash of the final world. */
+	/** Totals of the run, the end state the game describes, and the hash of the final world. */
 	void Summary(const UWorld& World, int32 Frames, const FString& Hash);
 	/** Stops listening to the world. */
 	void Detach();

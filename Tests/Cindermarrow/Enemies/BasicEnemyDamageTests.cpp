@@ -341,8 +341,47 @@ TEST_F(BasicEnemyDamageTest, TheTimelineTellsEachLifeAndEachKillOnce)
 	World->OnGameplayEvent.Remove(Listening);
 
 	const FString Name = Enemy->GetName();
-	const TArray<FString> Expected = { Name + TEXT(" leaves its pool"), Name + TEXT(" is killed"), Name + TEXT(" leaves its pool") };
+	const TArray<FString> Expected = { Name + TEXT(" leaves its pool"), Name + TEXT(" is killed (bullet)"), Name + TEXT(" leaves its pool") };
 	EXPECT_EQ(Timeline, Expected);
+}
+
+TEST_F(BasicEnemyDamageTest, KillLinesNameTheKillerAndTheSummaryCountsKillsByKindAndPoolsOutAndIdle)
+{
+	AActor* Grenade = Spawn<AActor>(FVector(300.f, 0.f, 0.f));
+	struct FCase
+	{
+		UClass* Type;
+		AActor* Causer;
+		FString Killed;
+	};
+	const TArray<FCase> Cases = {
+		{ UBulletDamageType::StaticClass(), nullptr, TEXT("is killed (bullet)") },
+		{ UPunchDamageType::StaticClass(), nullptr, TEXT("is killed (punch)") },
+		{ UExplosionDamageType::StaticClass(), Grenade, FString::Printf(TEXT("is killed by %s (explosion)"), *Grenade->GetName()) },
+	};
+	AEnemyTestEnemy* Enemy = PoolAndTake();
+	for (const FCase& Case : Cases)
+	{
+		TArray<FString> Timeline;
+		const FDelegateHandle Listening = World->OnGameplayEvent.AddLambda([&Timeline](const FString& Line) { Timeline.Add(Line); });
+		Enemy->HealthComponent->Health = 10.f;
+		HitOn(Enemy, Enemy->GetCapsuleComponent(), 10.f, Case.Type, Case.Causer);
+		World->OnGameplayEvent.Remove(Listening);
+		EXPECT_EQ(Timeline, TArray<FString>{ Enemy->GetName() + TEXT(" ") + Case.Killed });
+		Tick();
+		ASSERT_EQ(Take(), Enemy) << "the next life";
+	}
+	// A hit on a dead enemy counts no kill and tells none.
+	Enemy->HealthComponent->Health = 10.f;
+	Shoot(Enemy, 10.f);
+	Shoot(Enemy, 10.f);
+
+	TArray<FString> Lines;
+	World->OnDescribeState.Broadcast(Lines);
+	ASSERT_GE(Lines.Num(), 3);
+	EXPECT_STREQ(*Lines[0], "player: health 100/100");
+	EXPECT_STREQ(*Lines[1], *FString::Printf(TEXT("kills: 4 (%s 4)"), *AEnemyTestEnemy::StaticClass()->GetName()));
+	EXPECT_STREQ(*Lines[2], *FString::Printf(TEXT("pool %s: 1 out, 0 idle"), *AEnemyTestEnemy::StaticClass()->GetName())) << "the dying enemy is out until the next tick";
 }
 
 TEST_F(BasicEnemyDamageTest, ARagdollLiesForItsTimeIgnoringShotsThenGoesBackToItsPool)

@@ -18,6 +18,7 @@
 #include "Kismet/GameplayStatics.h"
 #include "PhysicsEngine/PhysicsConstraintComponent.h"
 #include "Placeables/Scenery/ScriptingActorEnablerComponent.h"
+#include "Engine/World.h"
 
 namespace
 {
@@ -180,6 +181,11 @@ void ATrovak::CutRope(const ABullet& Bullet)
 		Body->WakeRigidBody();
 	}
 	bFallen = true;
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s drops: %s cut its rope"), *GetName(), *Bullet.GetName()));
+	}
 	// Cutting the rope rewards the revolver that fired with its automatic bonus.
 	if (Bullet.OwnerRevolver)
 	{
@@ -217,6 +223,11 @@ void ATrovak::Break()
 {
 	// Set first: the explosion may reach a neighbour whose own explosion reaches back.
 	bBroken = true;
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s bursts%s"), *GetName(), bFallen ? TEXT(" on the ground") : TEXT(" in the air")));
+	}
 	StartSpawning();
 	if (bExplodeOnDestroy)
 	{

@@ -5,6 +5,7 @@
 #include "Core/Damage/ExplosionDamageType.h"
 #include "Core/GameFramework/ParticleManager.h"
 #include "Kismet/GameplayStatics.h"
+#include "Engine/World.h"
 
 namespace
 {
@@ -62,6 +63,11 @@ bool AThrowableObject::BeginExplosion()
 		return false;
 	}
 	bExploded = true;
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s explodes"), *GetName()));
+	}
 	return true;
 }
 
