@@ -18,8 +18,9 @@ struct FRunnerOptions;
 class FRunTimeline
 {
 public:
-	explicit FRunTimeline(int32 InFps) : Fps(InFps) {}
-	~FRunTimeline() { Detach(); }
+	/** Listens for new worlds from now on, so that what a world's begin play tells is not lost. */
+	explicit FRunTimeline(int32 InFps);
+	~FRunTimeline();
 	FRunTimeline(const FRunTimeline&) = delete;
 	FRunTimeline& operator=(const FRunTimeline&) = delete;
 
@@ -37,6 +38,11 @@ public:
 	void Detach();
 
 private:
+	/** A world is made: what its game reports before the timeline follows it (its begin play) waits for its
+	 *  announcement. */
+	void OnWorldCreated(UWorld* World);
+	/** Stops holding back a created world's lines. */
+	void ForgetCreated();
 	void OnSpawned(AActor* Actor);
 	void OnDestroyed(AActor* Actor);
 	void OnSound(const FAudioRecord& Record);
@@ -45,6 +51,13 @@ private:
 	int32 Fps;
 	int32 CurrentFrame = 0;
 	UWorld* Watched = nullptr;
+	int32 TeardownHook = 0;
+	FDelegateHandle CreationHandle;
+	/** The world made last and not yet followed, the lines its game reported so far, and the hooks that gather them. */
+	UWorld* Created = nullptr;
+	TArray<FString> CreatedLines;
+	FDelegateHandle CreatedGameplayHandle;
+	int32 CreatedTeardownHook = 0;
 	FDelegateHandle SpawnedHandle;
 	FDelegateHandle DestroyedHandle;
 	FDelegateHandle GameplayHandle;
