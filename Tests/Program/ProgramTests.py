@@ -207,7 +207,7 @@ with tempfile.TemporaryDirectory() as scratch:
     # The spawn points start their first instructions in the level's begin play, before the timeline follows the
     # level: those lines are told at its start all the same.
     starts = [line for line in out.splitlines() if line.startswith("[    0.000s f     0] SpawnPoint_")]
-    expect("[    0.000s f     0] SpawnPoint_Bandits starts: 2 BP_Bandit_C" in starts and starts and out.index(starts[0]) > out.index("level EnemyTest playing"),
+    expect("[    0.000s f     0] SpawnPoint_Bandits starts: 2 BP_Bandit_C" in starts and out.index(starts[0]) > out.index("level EnemyTest playing"),
            f"the begin play's instructions are told after the level's announcement: {starts}")
     for enemy in ("BP_BasicEnemy_C_0", "BP_BasicEnemy_C_1", "BP_Bandit_C_0", "BP_Bandit_C_1", "BP_Mexican_C_0", "BP_Mariachi_C_0"):
         expect(f"{enemy} leaves its pool" in out, f"the timeline shows {enemy} leaving its pool: {out[-1500:]}")
