@@ -1,9 +1,9 @@
 #include "CindermarrowGameModeBase.h"
 
 #include "CindermarrowGameInstance.h"
+#include "Core/Audio/AudioManager.h"
 #include "Core/Characters/MotionControllerPawn.h"
 #include "Core/Damage/HealthComponent.h"
-#include "Core/Audio/AudioManager.h"
 #include "Core/GameFramework/ParticleManager.h"
 #include "Core/GameFramework/SlowMotionManager.h"
 #include "Core/Pool/PoolManager.h"

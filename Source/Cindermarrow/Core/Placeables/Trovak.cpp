@@ -14,11 +14,11 @@
 #include "Core/Pool/SpawnerRef.h"
 #include "Engine/DamageEvents.h"
 #include "Engine/HitResult.h"
+#include "Engine/World.h"
 #include "GameFramework/ProjectileMovementComponent.h"
 #include "Kismet/GameplayStatics.h"
 #include "PhysicsEngine/PhysicsConstraintComponent.h"
 #include "Placeables/Scenery/ScriptingActorEnablerComponent.h"
-#include "Engine/World.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "Components/SceneComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/Audio/AudioManager.h"
-#include "Sound/SoundWave.h"
 #include "Engine/World.h"
+#include "Sound/SoundWave.h"
 
 namespace
 {

@@ -10,9 +10,9 @@
 #include "Core/Damage/HealthComponent.h"
 #include "Core/GameFramework/GameTimers.h"
 #include "Core/GameFramework/ParticleManager.h"
+#include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "TimerManager.h"
-#include "Engine/World.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include "Core/Audio/AudioManager.h"
 #include "Core/Damage/ExplosionDamageType.h"
 #include "Core/GameFramework/ParticleManager.h"
-#include "Kismet/GameplayStatics.h"
 #include "Engine/World.h"
+#include "Kismet/GameplayStatics.h"
 
 namespace
 {
