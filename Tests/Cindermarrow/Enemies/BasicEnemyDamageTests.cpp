@@ -596,7 +596,10 @@ TEST_F(BasicEnemyDamageTest, TheWeaponDropsAsAPooledPickupByChance)
 		Scripted.Push(static_cast<int32>(Case.Draw * CM_RAND_MAX));
 		World->SetRandomSource(&Scripted);
 		const FTransform WeaponPlace = Enemy->WeaponMesh->GetComponentTransform();
+		TArray<FString> Timeline;
+		const FDelegateHandle Listening = World->OnGameplayEvent.AddLambda([&Timeline](const FString& Line) { Timeline.Add(Line); });
 		Shoot(Enemy, 1.f);
+		World->OnGameplayEvent.Remove(Listening);
 		World->SetRandomSource(nullptr);
 
 		APickupableObject* Dropped = nullptr;
@@ -611,6 +614,8 @@ TEST_F(BasicEnemyDamageTest, TheWeaponDropsAsAPooledPickupByChance)
 			EXPECT_TRUE(Dropped->GetActorLocation().Equals(WeaponPlace.GetLocation(), 0.01f)) << "in the weapon's place";
 			APoolManager::ReturnToPool(Dropped);
 		}
+		const FString DropLine = Enemy->GetName() + TEXT(" drops its weapon as ") + (Dropped ? Dropped->GetName() : FString());
+		EXPECT_EQ(Timeline.Contains(DropLine), Case.bDrops) << "the timeline tells the drop and which pickup it is";
 		Tick();
 		EXPECT_TRUE(Enemy->IsHidden()) << "removed either way";
 	}
