@@ -89,7 +89,7 @@ with tempfile.TemporaryDirectory() as scratch:
     start = next(actor for actor in world["Actors"] if actor["Name"] == "Start_MainSquare")
     expect(start["Components"] == [{"Name": "CollisionCapsule", "Class": "/Script/Engine.CapsuleComponent",
                                     "Location": [2000.0, 500.0, 100.0], "Rotation": start["Components"][0]["Rotation"],
-                                    "Visible": True, "HiddenInGame": True, "Collision": "QueryOnly"}],
+                                    "Visible": True, "HiddenInGame": True, "Collision": "NoCollision"}],
            f"the dump lists an actor's scene components: {start['Components']}")
 
 # Broken content names the file, line and column.

@@ -134,6 +134,31 @@ TEST_F(ContentScripts, DelegateTriggersBindAtBeginPlayAndPassTheBroadcastsParame
 	EXPECT_EQ(TakeJournal(), "") << "a destroyed actor's bindings run nothing";
 }
 
+TEST_F(ContentScripts, ActionsActOnTheEventsObjectParameterWhenItIsOfTheClassAsNames)
+{
+	AScriptTestActor* Actor = SpawnOf(TEXT("/Game/Scripts/BP_ScriptedRelay"), "Relay");
+	AScriptTestActor* Other = SpawnOf(TEXT("/Game/Scripts/BP_Scripted"), "Other");
+	ASSERT_TRUE(Actor && Other);
+	AActor* Plain = World->SpawnActor<AActor>();
+	FScriptTestJournal::Reset();
+	FLogCapture Log;
+
+	Actor->Relay->OnSignal.Broadcast(Other, 9);
+	EXPECT_EQ(TakeJournal(), "Other:Add(9)");
+	Tick(FramesFor(0.6f));
+	EXPECT_EQ(Other->Speed, 7.f) << "the parameter is kept across the delay";
+	EXPECT_EQ(Actor->Speed, 0.f);
+
+	Actor->Relay->OnSignal.Broadcast(Plain, 3);
+	Tick(FramesFor(0.6f));
+	EXPECT_EQ(TakeJournal(), "");
+	EXPECT_FALSE(Log.Contains(ELogVerbosity::Warning, "$Sender")) << "an object of another class is passed over quietly";
+
+	Actor->Relay->OnSignal.Broadcast(nullptr, 3);
+	EXPECT_EQ(TakeJournal(), "");
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, "the target $Sender is not there")) << "no object at all is worth a warning";
+}
+
 TEST_F(ContentScripts, AScriptThatFiresItselfStopsAtTheNestingLimitWithAnError)
 {
 	// Each broadcast's actions broadcast again: without a limit this nests until the stack runs out.
@@ -252,7 +277,7 @@ TEST_F(ContentScripts, BadScriptsGiveTheFieldAndPositionOfTheFault)
 		{ "BadTarget", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Note", "Target": "Self.", "Args": { "Text": "x" } }] }])", "Content/BadScripts/BadTarget.json:1:140: BadTarget_C.Script[0].Do[0].Target: \"Self.\" is no target (\"Self\", \"Player\" or a placed actor, then optionally \".Component\")" },
 		{ "NoKind", R"([{ "On": "BeginPlay", "Do": [{ "Target": "Self" }] }])", "Content/BadScripts/NoKind.json:1:112: NoKind_C.Script[0].Do[0]: an action is one of {\"Call\"}, {\"Set\"}, {\"Delay\"} or {\"CallParent\"}" },
 		{ "TwoKinds", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Note", "Delay": 1 }] }])", "Content/BadScripts/TwoKinds.json:1:112: TwoKinds_C.Script[0].Do[0]: an action does one thing; this one has both \"Call\" and \"Delay\"" },
-		{ "ActionKey", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Note", "Arg": {} }] }])", "Content/BadScripts/ActionKey.json:1:130: unknown key \"Arg\" in a Call action (keys: Call, Target, Args)" },
+		{ "ActionKey", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Note", "Arg": {} }] }])", "Content/BadScripts/ActionKey.json:1:130: unknown key \"Arg\" in a Call action (keys: Call, Target, As, Args)" },
 		{ "UnknownFunction", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Nod" }] }])", "Content/BadScripts/UnknownFunction.json:1:122: UnknownFunction_C.Script[0].Do[0].Call: unknown function \"Nod\" of class UnknownFunction_C" },
 		{ "NotCallable", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Hidden" }] }])", "Content/BadScripts/NotCallable.json:1:122: NotCallable_C.Script[0].Do[0].Call: Hidden of class NotCallable_C is not BlueprintCallable; content calls only BlueprintCallable functions" },
 		{ "MissingArgs", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Meet", "Args": { "Other": null } }] }])", "Content/BadScripts/MissingArgs.json:1:138: MissingArgs_C.Script[0].Do[0].Args: missing argument \"Strength\" of Meet (parameters: Other, Strength)" },
@@ -270,6 +295,11 @@ TEST_F(ContentScripts, BadScriptsGiveTheFieldAndPositionOfTheFault)
 		{ "ParentInBeginPlay", R"([{ "On": "BeginPlay", "Do": [{ "CallParent": true }] }])", "Content/BadScripts/ParentInBeginPlay.json:1:128: ParentInBeginPlay_C.Script[0].Do[0].CallParent: CallParent belongs in an event override ({\"Event\": name}); it runs the overridden event's parent implementation" },
 		{ "ParentOfImplementable", R"([{ "On": { "Event": "Poked" }, "Do": [{ "CallParent": true }] }])", "Content/BadScripts/ParentOfImplementable.json:1:137: ParentOfImplementable_C.Script[0].Do[0].CallParent: CallParent runs the native implementation of a BlueprintNativeEvent; Poked is a BlueprintImplementableEvent" },
 		{ "ParentFalse", R"([{ "On": { "Event": "React" }, "Do": [{ "CallParent": false }] }])", "Content/BadScripts/ParentFalse.json:1:137: ParentFalse_C.Script[0].Do[0].CallParent: write true, or leave the action out" },
+		{ "NoSuchParameterTarget", R"([{ "On": { "Delegate": "OnSignal" }, "Do": [{ "Call": "Note", "Target": "$Receiver", "Args": { "Text": "x" } }] }])", "Content/BadScripts/NoSuchParameterTarget.json:1:155: NoSuchParameterTarget_C.Script[0].Do[0].Target: \"$Receiver\" names no parameter of the delegate OnSignal (parameters: Sender, Amount)" },
+		{ "NumberTarget", R"([{ "On": { "Delegate": "OnSignal" }, "Do": [{ "Call": "Note", "Target": "$Amount", "Args": { "Text": "x" } }] }])", "Content/BadScripts/NumberTarget.json:1:155: NumberTarget_C.Script[0].Do[0].Target: \"$Amount\" is a int32; a target is an object" },
+		{ "ParameterOfActorClass", R"([{ "On": { "Delegate": "OnSignal" }, "Do": [{ "Call": "Note", "Target": "$Sender", "Args": { "Text": "x" } }] }])", "Content/BadScripts/ParameterOfActorClass.json:1:137: ParameterOfActorClass_C.Script[0].Do[0].Call: unknown function \"Note\" of class Actor" },
+		{ "AsOnSelf", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Note", "As": "/Script/EngineTestTypes.ScriptTestActor", "Args": { "Text": "x" } }] }])", "Content/BadScripts/AsOnSelf.json:1:136: AsOnSelf_C.Script[0].Do[0].As: \"As\" narrows a target that is an event's parameter (\"$Name\"); \"Self\" is not one" },
+		{ "AsOutsideParameter", R"([{ "On": { "Delegate": "OnSignal" }, "Do": [{ "Call": "Note", "Target": "$Sender", "As": "/Script/EngineTestTypes.ScriptTestComponent", "Args": { "Text": "x" } }] }])", "Content/BadScripts/AsOutsideParameter.json:1:172: AsOutsideParameter_C.Script[0].Do[0].As: class /Script/EngineTestTypes.ScriptTestComponent is not derived from Actor" },
 		{ "PlayerNames", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Greet", "Target": "Player", "Args": { "Times": 1 } }] }])", "Content/BadScripts/PlayerNames.json:1:122: PlayerNames_C.Script[0].Do[0].Call: unknown function \"Greet\" of class Pawn" },
 	};
 	FContentTestProject& Project = FContentTestProject::Get();

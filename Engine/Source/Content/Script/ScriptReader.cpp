@@ -38,15 +38,19 @@ namespace
 		bool ReadOn(const FContentValue& On, FScriptTrigger& Out, const FContentScript& Script) const;
 		bool ReadAction(const FContentValue& Element, const FTriggerContext& Context, FScriptAction& Out) const;
 		bool ReadCall(const FContentObject& Action, const FTriggerContext& Context, FScriptAction& Out) const;
-		bool ReadSet(const FContentObject& Action, FScriptAction& Out) const;
+		bool ReadSet(const FContentObject& Action, const FTriggerContext& Context, FScriptAction& Out) const;
 		bool ReadCallParent(const FContentObject& Action, const FTriggerContext& Context) const;
-		/** Reads a target written under Key ("Self" when left out, which At then stands for in messages). */
-		bool ReadTarget(const FContentValue& Value, const FContentValue& At, const char* Key, FScriptTarget& Out) const;
+		/** Reads a target written under Key ("Self" when left out, which At then stands for in messages). An action's
+		 *  target may be "$Name", an object parameter of Event, acted on only when it is of the class As names (when
+		 *  written). */
+		bool ReadTarget(const FContentValue& Value, const FContentValue& At, const char* Key, FScriptTarget& Out,
+			const FFunctionArguments::FEventParameters* Event = nullptr, const FContentValue* As = nullptr) const;
 
 		const FScriptScope& Scope;
 	};
 
-	bool FReader::ReadTarget(const FContentValue& Value, const FContentValue& At, const char* Key, FScriptTarget& Out) const
+	bool FReader::ReadTarget(const FContentValue& Value, const FContentValue& At, const char* Key, FScriptTarget& Out,
+		const FFunctionArguments::FEventParameters* Event, const FContentValue* As) const
 	{
 		FString Text("Self");
 		if (!Value.Read(Text))
@@ -66,7 +70,39 @@ namespace
 
 		// The object whose components ".Component" is looked up in, for the checks.
 		const UObject* Holder = nullptr;
-		if (Base == "Self")
+		if (As && As->IsPresent() && (Base.empty() || Base.front() != '$'))
+		{
+			return As->Fail("\"As\" narrows a target that is an event's parameter (\"$Name\"); " + FContentError::Quote(Written) + " is not one");
+		}
+		if (!Base.empty() && Base.front() == '$')
+		{
+			const std::string_view Name = Base.substr(1);
+			const FProperty* Found = nullptr;
+			if (Event && Event->Signature)
+			{
+				for (const FProperty* Parameter : Event->Signature->GetOwnProperties())
+				{
+					Found = Parameter->GetName().View() == Name && FFunctionArguments::IsInput(Parameter) ? Parameter : Found;
+				}
+			}
+			if (!Found)
+			{
+				return Where.Fail(FContentError::Quote(Written) + " names no parameter of " + (Event ? Event->What + " (parameters: " + (Event->Signature ? FFunctionArguments::ListInputs(Event->Signature) : FString("none")) + ")" : FString("a trigger's source")));
+			}
+			if (Found->GetKind() != EPropertyKind::Object)
+			{
+				return Where.Fail(FContentError::Quote(Written) + " is a " + Found->GetCPPType() + "; a target is an object");
+			}
+			Out.Base = EScriptTargetBase::EventParameter;
+			Out.Parameter = static_cast<const FObjectPropertyBase*>(Found);
+			Out.Class = Out.Parameter->PropertyClass;
+			if (As && As->IsPresent() && !As->ReadClass(Out.Class, Out.Parameter->PropertyClass))
+			{
+				return false;
+			}
+			Holder = Out.Class->GetDefaultObject();
+		}
+		else if (Base == "Self")
 		{
 			if (!Scope.SelfClass)
 			{
@@ -293,12 +329,12 @@ namespace
 		if (Name == "Call")
 		{
 			Out.Kind = EScriptActionKind::Call;
-			return Action.CheckKeys({ "Call", "Target", "Args" }, "a Call action") && ReadCall(Action, Context, Out);
+			return Action.CheckKeys({ "Call", "Target", "As", "Args" }, "a Call action") && ReadCall(Action, Context, Out);
 		}
 		if (Name == "Set")
 		{
 			Out.Kind = EScriptActionKind::Set;
-			return Action.CheckKeys({ "Set", "Target", "Value" }, "a Set action") && ReadSet(Action, Out);
+			return Action.CheckKeys({ "Set", "Target", "As", "Value" }, "a Set action") && ReadSet(Action, Context, Out);
 		}
 		if (Name == "Delay")
 		{
@@ -313,7 +349,8 @@ namespace
 	bool FReader::ReadCall(const FContentObject& Action, const FTriggerContext& Context, FScriptAction& Out) const
 	{
 		const FContentValue Call = Action.Required("Call");
-		if (!ReadTarget(Action.Optional("Target"), Call, "Target", Out.Target) || !Call.ReadFunction(Out.Target.Class, Out.Function))
+		const FContentValue As = Action.Optional("As");
+		if (!ReadTarget(Action.Optional("Target"), Call, "Target", Out.Target, &Context.Event, &As) || !Call.ReadFunction(Out.Target.Class, Out.Function))
 		{
 			return false;
 		}
@@ -325,10 +362,11 @@ namespace
 		return FFunctionArguments::Read(Out.Function, Action.Optional("Args"), Call, Out.Arguments->Data(), *Scope.Values, &Context.Event, &Out.EventArguments);
 	}
 
-	bool FReader::ReadSet(const FContentObject& Action, FScriptAction& Out) const
+	bool FReader::ReadSet(const FContentObject& Action, const FTriggerContext& Context, FScriptAction& Out) const
 	{
 		const FContentValue Set = Action.Required("Set");
-		if (!ReadTarget(Action.Optional("Target"), Set, "Target", Out.Target) || !Set.ReadProperty(Out.Target.Class, "class " + Out.Target.Class->GetName(), Out.Property))
+		const FContentValue As = Action.Optional("As");
+		if (!ReadTarget(Action.Optional("Target"), Set, "Target", Out.Target, &Context.Event, &As) || !Set.ReadProperty(Out.Target.Class, "class " + Out.Target.Class->GetName(), Out.Property))
 		{
 			return false;
 		}

@@ -17,8 +17,13 @@
 // {"Delay": seconds} resumes the rest of the list later; {"CallParent": true} runs the parent implementation of the
 // overridden BlueprintNativeEvent (a content parent's override, else the native one).
 // Targets: "Self" (the default), "Player" (the first player's pawn, looked up when the trigger fires), a placed actor
-// of the map (maps only), each optionally ".Component". Level bindings have no Self, override no events and take no
-// notifies.
+// of the map (maps only), each optionally ".Component". An action may also act on an object parameter of the
+// triggering event, "$Name", with "As" naming the class it must be of for the action to run (other objects are
+// passed over):
+//     { "On": { "Delegate": "OnActorSpawned", "Of": "SpawnPoint_Altar" },
+//       "Do": [ { "Call": "SetTargetReference", "Target": "$SpawnedActor", "As": "/Script/Cindermarrow.BasicEnemy",
+//                 "Args": { "Ref": "Altar" } } ] }
+// Level bindings have no Self, override no events and take no notifies.
 
 #include "CoreMinimal.h"
 

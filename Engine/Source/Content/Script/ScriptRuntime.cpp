@@ -69,6 +69,9 @@ namespace
 		case EScriptTargetBase::PlacedActor:
 			Base = Target.Actor;
 			break;
+		case EScriptTargetBase::EventParameter:
+			Base = Run.Parms ? Target.Parameter->GetObjectPropertyValue(Target.Parameter->ContainerPtrToValuePtr(Run.Parms)) : nullptr;
+			break;
 		}
 		if (IsValid(Base) && !Target.Component.IsNone())
 		{
@@ -79,6 +82,12 @@ namespace
 
 	void WarnMissingTarget(const FScriptRun& Run, const FString& What, const FScriptTarget& Target)
 	{
+		// An event's object of another class than "As" names is passed over on purpose.
+		if (Target.Base == EScriptTargetBase::EventParameter && Run.Parms && Target.Component.IsNone()
+			&& IsValid(Target.Parameter->GetObjectPropertyValue(Target.Parameter->ContainerPtrToValuePtr(Run.Parms))))
+		{
+			return;
+		}
 		UE_LOG(LogContentScript, Warning, TEXT("Script of %s (%s): %s: the target %s is not there (or is no %s); skipped"),
 			*Run.Script->Label, *Run.Trigger->Where, *What, *Target.Text, *Target.Class->GetName());
 	}
