@@ -5,6 +5,7 @@ the hands; bad content, bad sessions and bad arguments stop the program with a m
 
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -262,11 +263,12 @@ with tempfile.TemporaryDirectory() as scratch:
     expect(tail[-1].startswith("hash: ") and tail[3:-1] == pools, f"the pools end the summary before the hash: {tail}")
     # A pool counts a live enemy as out and a queued one as idle: the enemy pools gave out their whole wave.
     expect("pool BP_Bandit_C: 2 out, 0 idle" in pools or killed & {"BP_Bandit_C_0", "BP_Bandit_C_1"}, f"both bandits are out: {pools}")
-    # The dog's hits reach the player's health, one line each, and the death is told once, at the hit that ends it.
+    # The enemies' hits reach the player's health, one line each, and the death is told once, at the hit that ends it.
     events = [line.split("] ", 1)[1] for line in lines if line.startswith("[")]
     hits = [event for event in events if event.startswith("player takes ")]
+    expect(hits and all(re.fullmatch(r"player takes [0-9.]+ from BP_(Chihuahua|Bullet)_C_[0-9]+, health [0-9.]+/100", hit) for hit in hits),
+           f"the enemies' hits on the player: {hits}")
     healths = [float(hit.rsplit("health ", 1)[1].split("/")[0]) for hit in hits]
-    expect(hits and all(" from BP_Chihuahua_C_0, health " in hit and hit.endswith("/100") for hit in hits), f"the dog's hits on the player: {hits}")
     expect(healths == sorted(healths, reverse=True) and healths[-1:] == [0.0], f"each hit lowers the player's health to none: {healths}")
     expect(events.count("player dies") == 1 and 0.0 in healths and events[events.index("player dies") - 1] == hits[healths.index(0.0)],
            f"the player dies once, right after the hit that ends the health: {events[-12:]}")
