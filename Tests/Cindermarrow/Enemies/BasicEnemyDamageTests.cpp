@@ -150,6 +150,8 @@ TEST_F(BasicEnemyDamageTest, ABaitLuresUnlessStunnedAndAStunOverridesABait)
 	AEnemyTestEnemy* Enemy = PoolAndTake();
 	AThrowableBait* Bait = Causer<AThrowableBait>(4.f);
 	AThrowableStun* Charge = Causer<AThrowableStun>(1.f);
+	TArray<FString> Timeline;
+	const FDelegateHandle Listening = World->OnGameplayEvent.AddLambda([&Timeline](const FString& Line) { Timeline.Add(Line); });
 
 	UGameplayStatics::ApplyDamage(Enemy, 1.f, nullptr, Bait, UBaitDamageType::StaticClass());
 	EXPECT_EQ(StateKey(Enemy), Baited);
@@ -167,6 +169,8 @@ TEST_F(BasicEnemyDamageTest, ABaitLuresUnlessStunnedAndAStunOverridesABait)
 	EXPECT_EQ(BlackboardOf(Enemy)->GetValueAsObject(TEXT("BaitTarget")), Bait);
 	TickFor(1.1);
 	EXPECT_EQ(StateKey(Enemy), Normal) << "the stun's time replaced the bait's";
+	World->OnGameplayEvent.Remove(Listening);
+	EXPECT_EQ(Timeline, TArray<FString>{ Enemy->GetName() + TEXT(" is lured by ") + Bait->GetName() + TEXT(" for 4 s") }) << "only the lure that took";
 }
 
 TEST_F(BasicEnemyDamageTest, StatesWithoutATimeEndOnTheNextTickAndCausersWithoutOneChangeNothing)
