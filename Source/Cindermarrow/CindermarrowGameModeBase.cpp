@@ -2,6 +2,8 @@
 
 #include "CindermarrowGameInstance.h"
 #include "Core/Audio/AudioManager.h"
+#include "Core/Characters/MotionControllerPawn.h"
+#include "Core/Damage/HealthComponent.h"
 #include "Core/GameFramework/ParticleManager.h"
 #include "Core/GameFramework/SlowMotionManager.h"
 #include "Core/Pool/PoolManager.h"
@@ -66,6 +68,61 @@ AActor* ACindermarrowGameModeBase::SpawnService(UClass* ServiceClass, UClass* Ex
 	return World->SpawnActor(ServiceClass, &Location, &Rotation);
 }
 
+void ACindermarrowGameModeBase::RecordKill(const AActor* Enemy)
+{
+	if (!Enemy)
+	{
+		return;
+	}
+	FString Kind = Enemy->GetClass()->GetName();
+	if (Kind.EndsWith(TEXT("_C")))
+	{
+		Kind = Kind.LeftChop(2);
+	}
+	for (FKindKills& Entry : KillsByKind)
+	{
+		if (Entry.Kind == Kind)
+		{
+			++Entry.Kills;
+			return;
+		}
+	}
+	KillsByKind.Add(FKindKills{ Kind, 1 });
+}
+
+void ACindermarrowGameModeBase::DescribeState(TArray<FString>& Lines) const
+{
+	const AMotionControllerPawn* Pawn = Cast<AMotionControllerPawn>(UGameplayStatics::GetPlayerPawn(this, 0));
+	const UHealthComponent* Health = Pawn ? Pawn->HealthComponent : nullptr;
+	if (!Health)
+	{
+		Lines.Add(TEXT("player: none"));
+	}
+	else if (Health->Health <= 0.f)
+	{
+		Lines.Add(TEXT("player: dead"));
+	}
+	else
+	{
+		Lines.Add(FString::Printf(TEXT("player: health %g/%g"), Health->Health, Health->MaxHealth));
+	}
+
+	// Most killed kind first; a tie goes by name.
+	TArray<FKindKills> Kinds = KillsByKind;
+	Kinds.Sort([](const FKindKills& A, const FKindKills& B) { return A.Kills != B.Kills ? A.Kills > B.Kills : A.Kind < B.Kind; });
+	FString Line = FString::Printf(TEXT("kills: %d"), TotalEnemiesKilled);
+	for (int32 Index = 0; Index < Kinds.Num(); ++Index)
+	{
+		Line += FString::Printf(TEXT("%s%s %d"), Index == 0 ? TEXT(" (") : TEXT(", "), *Kinds[Index].Kind, Kinds[Index].Kills);
+	}
+	Lines.Add(Kinds.Num() > 0 ? Line + TEXT(")") : Line);
+
+	if (APoolManager::Instance)
+	{
+		APoolManager::Instance->DescribeState(Lines);
+	}
+}
+
 void ACindermarrowGameModeBase::BeginPlay()
 {
 	PoolManager = Cast<APoolManager>(SpawnService(PoolManagerClass.Get(), APoolManager::StaticClass()));
@@ -73,11 +130,19 @@ void ACindermarrowGameModeBase::BeginPlay()
 	ParticleManager = Cast<AParticleManager>(SpawnService(ParticleManagerClass.Get(), AParticleManager::StaticClass()));
 	SlowMotionManager = Cast<ASlowMotionManager>(SpawnService(SlowMotionManagerClass.Get(), ASlowMotionManager::StaticClass()));
 	ObjectiveMarkerManager = Cast<AObjectiveMarkerManager>(SpawnService(ObjectiveMarkerManagerClass.Get(), AObjectiveMarkerManager::StaticClass()));
+	if (UWorld* World = GetWorld())
+	{
+		World->OnDescribeState.AddUObject(this, &ACindermarrowGameModeBase::DescribeState);
+	}
 	Super::BeginPlay();
 }
 
 void ACindermarrowGameModeBase::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
+	if (UWorld* World = GetWorld())
+	{
+		World->OnDescribeState.RemoveAll(this);
+	}
 	PoolManager = nullptr;
 	AudioManager = nullptr;
 	ParticleManager = nullptr;

@@ -82,6 +82,9 @@ public:
 	UFUNCTION(BlueprintCallable)
 	void ReloadLevel() const;
 
+	/** Counts a kill against the enemy's kind, for the run's summary; TotalEnemiesKilled is the dying enemy's to raise. */
+	void RecordKill(const AActor* Enemy);
+
 protected:
 	/** Spawns the services that have a class set, then the engine's begin play. */
 	void BeginPlay() override;
@@ -96,6 +99,17 @@ protected:
 private:
 	/** Spawns a service of the class at the origin when the class is set and of the expected kind. */
 	AActor* SpawnService(UClass* ServiceClass, UClass* ExpectedBase);
+	/** The player's health, the kills and the level's pools, for the run's summary. */
+	void DescribeState(TArray<FString>& Lines) const;
+
+	/** Kills of one enemy kind (its class name without the generated suffix). */
+	struct FKindKills
+	{
+		FString Kind;
+		int32 Kills = 0;
+	};
+	/** Kills per kind, in the order of each kind's first kill. */
+	TArray<FKindKills> KillsByKind;
 
 	UPROPERTY()
 	APoolManager* PoolManager = nullptr;

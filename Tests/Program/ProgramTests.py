@@ -5,6 +5,7 @@ the hands; bad content, bad sessions and bad arguments stop the program with a m
 
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -204,6 +205,11 @@ with tempfile.TemporaryDirectory() as scratch:
     dump = os.path.join(scratch, "enemies.json")
     code, out, err = run("--project", REPO, "--map", "EnemyTest", "--input", "/Game/Input/Stand", "--seconds", "25", "--dump", dump)
     expect(code == 0, f"the enemy test exited {code}: {err}")
+    # The spawn points start their first instructions in the level's begin play, before the timeline follows the
+    # level: those lines are told at its start all the same.
+    starts = [line for line in out.splitlines() if line.startswith("[    0.000s f     0] SpawnPoint_")]
+    expect("[    0.000s f     0] SpawnPoint_Bandits starts: 2 BP_Bandit_C" in starts and out.index(starts[0]) > out.index("level EnemyTest playing"),
+           f"the begin play's instructions are told after the level's announcement: {starts}")
     for enemy in ("BP_BasicEnemy_C_0", "BP_BasicEnemy_C_1", "BP_Bandit_C_0", "BP_Bandit_C_1", "BP_Mexican_C_0", "BP_Mariachi_C_0"):
         expect(f"{enemy} leaves its pool" in out, f"the timeline shows {enemy} leaving its pool: {out[-1500:]}")
     if "BP_Bandit_C_0 leaves its pool" in out:
@@ -221,7 +227,7 @@ with tempfile.TemporaryDirectory() as scratch:
         expect("slow motion toward" in out.split(explosions[0], 1)[0].split("BP_RollingSkull_C_0 leaves its pool", 1)[-1],
                "the skull starts slow motion in the trigger before it explodes")
     # The player never fires; a bandit's bullet may still kill an enemy that walks into its line of fire.
-    killed = {line.split("] ", 1)[1].split(" is killed")[0] for line in out.splitlines() if line.endswith(" is killed")}
+    killed = {line.split("] ", 1)[1].split(" is killed")[0] for line in out.splitlines() if " is killed" in line}
     expect(not killed & {"BP_Bandit_C_0", "BP_Bandit_C_1", "BP_Mexican_C_0"}, f"the gunmen live while the player stands still: {killed}")
     with open(dump, encoding="utf-8") as handle:
         actors = {actor["Name"]: actor for actor in json.load(handle)["Actors"]}
@@ -243,6 +249,29 @@ with tempfile.TemporaryDirectory() as scratch:
     expect(walkers, "a basic enemy is still out")
     for name in walkers:
         expect(actors[name]["Location"][0] < 450, f"{name} came round the wall to the player's side: {actors[name]['Location']}")
+
+    # The summary tells the end state between the counts and the hash: the player the dog wore down, the kills, and
+    # each pool in the pool manager's order with its actors out and idle.
+    lines = out.splitlines()
+    tail = lines[next((i for i, line in enumerate(lines) if line.startswith("sounds: ")), len(lines)):]
+    expect(tail[1:3] == ["player: dead", f"kills: {len(killed)}" + (f" ({', '.join(sorted(k.rsplit('_C_', 1)[0] + ' 1' for k in killed))})" if killed else "")],
+           f"the summary gives the player's state and the kills after the counts: {tail}")
+    pools = [line for line in tail if line.startswith("pool ")]
+    expect([line.split(":")[0] for line in pools] == ["pool BP_BasicEnemy_C", "pool BP_Bandit_C", "pool BP_Mexican_C", "pool BP_Mariachi_C",
+                                                      "pool BP_Chihuahua_C", "pool BP_RollingSkull_C", "pool BP_Bullet_C",
+                                                      "pool AudioActor", "pool S_Shot (sound)"], f"one line per pool in order: {pools}")
+    expect(tail[-1].startswith("hash: ") and tail[3:-1] == pools, f"the pools end the summary before the hash: {tail}")
+    # A pool counts a live enemy as out and a queued one as idle: the enemy pools gave out their whole wave.
+    expect("pool BP_Bandit_C: 2 out, 0 idle" in pools or killed & {"BP_Bandit_C_0", "BP_Bandit_C_1"}, f"both bandits are out: {pools}")
+    # The enemies' hits reach the player's health, one line each, and the death is told once, at the hit that ends it.
+    events = [line.split("] ", 1)[1] for line in lines if line.startswith("[")]
+    hits = [event for event in events if event.startswith("player takes ")]
+    expect(hits and all(re.fullmatch(r"player takes [0-9.]+ from BP_(Chihuahua|Bullet)_C_[0-9]+, health [0-9.]+/100", hit) for hit in hits),
+           f"the enemies' hits on the player: {hits}")
+    healths = [float(hit.rsplit("health ", 1)[1].split("/")[0]) for hit in hits]
+    expect(healths == sorted(healths, reverse=True) and healths[-1:] == [0.0], f"each hit lowers the player's health to none: {healths}")
+    expect(events.count("player dies") == 1 and 0.0 in healths and events[events.index("player dies") - 1] == hits[healths.index(0.0)],
+           f"the player dies once, right after the hit that ends the health: {events[-12:]}")
 
 for failure in FAILURES:
     print("FAIL:", failure)

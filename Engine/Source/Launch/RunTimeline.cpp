@@ -54,6 +54,46 @@ namespace
 	}
 }
 
+FRunTimeline::FRunTimeline(int32 InFps)
+	: Fps(InFps)
+{
+	CreationHandle = FWorldDelegates::OnPostWorldCreation.AddRaw(this, &FRunTimeline::OnWorldCreated);
+}
+
+FRunTimeline::~FRunTimeline()
+{
+	FWorldDelegates::OnPostWorldCreation.Remove(CreationHandle);
+	ForgetCreated();
+	Detach();
+}
+
+void FRunTimeline::OnWorldCreated(UWorld* World)
+{
+	ForgetCreated();
+	if (!World)
+	{
+		return;
+	}
+	Created = World;
+	CreatedGameplayHandle = World->OnGameplayEvent.AddLambda([this](const FString& Text) { CreatedLines.Add(Text); });
+	CreatedTeardownHook = World->AddPhaseHook(EWorldPhase::Teardown, [this](float) {
+		// Freed before it was followed: its lines go with it.
+		Created = nullptr;
+		CreatedLines.Reset();
+	});
+}
+
+void FRunTimeline::ForgetCreated()
+{
+	if (Created)
+	{
+		Created->OnGameplayEvent.Remove(CreatedGameplayHandle);
+		Created->RemovePhaseHook(CreatedTeardownHook);
+	}
+	Created = nullptr;
+	CreatedLines.Reset();
+}
+
 void FRunTimeline::Header(const FString& MapPath, const FString& InputPath, const FRunnerOptions& Options)
 {
 	std::printf("run: map %s, input %s, %d frames at %d fps, seed %u\n", *MapPath, InputPath.IsEmpty() ? "none" : *InputPath,
@@ -98,6 +138,16 @@ void FRunTimeline::Observe(UWorld* World, int32 Frame)
 			Event(World, FString::Printf(TEXT("  %s (%s)%s"), *Actor->GetName(), *Actor->GetClass()->GetPathName(), Actor->IsHidden() ? TEXT(" hidden") : TEXT("")));
 		}
 	}
+	// What the game told while the level began play, at the level's start.
+	if (World == Created)
+	{
+		const TArray<FString> Early = std::move(CreatedLines);
+		ForgetCreated();
+		for (const FString& Line : Early)
+		{
+			Event(World, Line);
+		}
+	}
 	SpawnedHandle = World->OnActorSpawned.AddRaw(this, &FRunTimeline::OnSpawned);
 	DestroyedHandle = World->OnActorDestroyed.AddRaw(this, &FRunTimeline::OnDestroyed);
 	GameplayHandle = World->OnGameplayEvent.AddLambda([this](const FString& Text) { Event(Watched, Text); });
@@ -119,7 +169,7 @@ void FRunTimeline::Observe(UWorld* World, int32 Frame)
 		EffectHandle = Effects->OnRecord.AddRaw(this, &FRunTimeline::OnEffect);
 	}
 	// The world frees itself at teardown: forget it then.
-	World->AddPhaseHook(EWorldPhase::Teardown, [this](float) { Watched = nullptr; });
+	TeardownHook = World->AddPhaseHook(EWorldPhase::Teardown, [this](float) { Watched = nullptr; });
 }
 
 void FRunTimeline::Event(const UWorld* World, const FString& Text)
@@ -182,6 +232,13 @@ void FRunTimeline::Summary(const UWorld& World, int32 Frames, const FString& Has
 	std::printf("summary: %d frames at %d fps, %.3f s of game time, level %s, %d levels loaded, %d actors live, %d spawned, %d destroyed\n",
 		Frames, Fps, World.GetTimeSeconds(), *World.GetMapName(), LevelsLoaded, Live, Spawned, Destroyed);
 	std::printf("sounds: %d started, %d ended; effects: %d started, %d finished\n", SoundsStarted, SoundsEnded, EffectsStarted, EffectsFinished);
+	// The end state, as the game tells it.
+	TArray<FString> State;
+	World.OnDescribeState.Broadcast(State);
+	for (const FString& Line : State)
+	{
+		std::printf("%s\n", *Line);
+	}
 	std::printf("hash: %s\n", *Hash);
 }
 
@@ -200,6 +257,7 @@ void FRunTimeline::Detach()
 		{
 			Effects->OnRecord.Remove(EffectHandle);
 		}
+		Watched->RemovePhaseHook(TeardownHook);
 	}
 	Watched = nullptr;
 }

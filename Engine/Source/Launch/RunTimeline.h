@@ -3,6 +3,7 @@
 // FRunTimeline: the run's events as lines on standard output, stamped with game time and frame: levels loaded,
 // actors spawned and destroyed, level changes, sounds started and ended, effects started and finished, what the game
 // reports of its play; before them the run's settings and input session, after them the run's summary.
+// The summary's end-state lines come from UWorld::OnDescribeState.
 
 #include "Containers/UnrealString.h"
 #include "Delegates/Delegate.h"
@@ -17,8 +18,9 @@ struct FRunnerOptions;
 class FRunTimeline
 {
 public:
-	explicit FRunTimeline(int32 InFps) : Fps(InFps) {}
-	~FRunTimeline() { Detach(); }
+	/** Listens for new worlds from now on, so that what a world's begin play tells is not lost. */
+	explicit FRunTimeline(int32 InFps);
+	~FRunTimeline();
 	FRunTimeline(const FRunTimeline&) = delete;
 	FRunTimeline& operator=(const FRunTimeline&) = delete;
 
@@ -30,12 +32,17 @@ public:
 	void Observe(UWorld* World, int32 Frame);
 	/** One line at the current time. */
 	void Event(const UWorld* World, const FString& Text);
-	/** Totals of the run and the hash of the final world. */
+	/** Totals of the run, the end state the game describes, and the hash of the final world. */
 	void Summary(const UWorld& World, int32 Frames, const FString& Hash);
 	/** Stops listening to the world. */
 	void Detach();
 
 private:
+	/** A world is made: what its game reports before the timeline follows it (its begin play) waits for its
+	 *  announcement. */
+	void OnWorldCreated(UWorld* World);
+	/** Stops holding back a created world's lines. */
+	void ForgetCreated();
 	void OnSpawned(AActor* Actor);
 	void OnDestroyed(AActor* Actor);
 	void OnSound(const FAudioRecord& Record);
@@ -44,6 +51,13 @@ private:
 	int32 Fps;
 	int32 CurrentFrame = 0;
 	UWorld* Watched = nullptr;
+	int32 TeardownHook = 0;
+	FDelegateHandle CreationHandle;
+	/** The world made last and not yet followed, the lines its game reported so far, and the hooks that gather them. */
+	UWorld* Created = nullptr;
+	TArray<FString> CreatedLines;
+	FDelegateHandle CreatedGameplayHandle;
+	int32 CreatedTeardownHook = 0;
 	FDelegateHandle SpawnedHandle;
 	FDelegateHandle DestroyedHandle;
 	FDelegateHandle GameplayHandle;

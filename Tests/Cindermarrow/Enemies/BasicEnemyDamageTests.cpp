@@ -150,6 +150,8 @@ TEST_F(BasicEnemyDamageTest, ABaitLuresUnlessStunnedAndAStunOverridesABait)
 	AEnemyTestEnemy* Enemy = PoolAndTake();
 	AThrowableBait* Bait = Causer<AThrowableBait>(4.f);
 	AThrowableStun* Charge = Causer<AThrowableStun>(1.f);
+	TArray<FString> Timeline;
+	const FDelegateHandle Listening = World->OnGameplayEvent.AddLambda([&Timeline](const FString& Line) { Timeline.Add(Line); });
 
 	UGameplayStatics::ApplyDamage(Enemy, 1.f, nullptr, Bait, UBaitDamageType::StaticClass());
 	EXPECT_EQ(StateKey(Enemy), Baited);
@@ -167,6 +169,8 @@ TEST_F(BasicEnemyDamageTest, ABaitLuresUnlessStunnedAndAStunOverridesABait)
 	EXPECT_EQ(BlackboardOf(Enemy)->GetValueAsObject(TEXT("BaitTarget")), Bait);
 	TickFor(1.1);
 	EXPECT_EQ(StateKey(Enemy), Normal) << "the stun's time replaced the bait's";
+	World->OnGameplayEvent.Remove(Listening);
+	EXPECT_EQ(Timeline, TArray<FString>{ Enemy->GetName() + TEXT(" is lured by ") + Bait->GetName() + TEXT(" for 4 s") }) << "only the lure that took";
 }
 
 TEST_F(BasicEnemyDamageTest, StatesWithoutATimeEndOnTheNextTickAndCausersWithoutOneChangeNothing)
@@ -341,8 +345,47 @@ TEST_F(BasicEnemyDamageTest, TheTimelineTellsEachLifeAndEachKillOnce)
 	World->OnGameplayEvent.Remove(Listening);
 
 	const FString Name = Enemy->GetName();
-	const TArray<FString> Expected = { Name + TEXT(" leaves its pool"), Name + TEXT(" is killed"), Name + TEXT(" leaves its pool") };
+	const TArray<FString> Expected = { Name + TEXT(" leaves its pool"), Name + TEXT(" is killed (bullet)"), Name + TEXT(" leaves its pool") };
 	EXPECT_EQ(Timeline, Expected);
+}
+
+TEST_F(BasicEnemyDamageTest, KillLinesNameTheKillerAndTheSummaryCountsKillsByKindAndPoolsOutAndIdle)
+{
+	AActor* Grenade = Spawn<AActor>(FVector(300.f, 0.f, 0.f));
+	struct FCase
+	{
+		UClass* Type;
+		AActor* Causer;
+		FString Killed;
+	};
+	const TArray<FCase> Cases = {
+		{ UBulletDamageType::StaticClass(), nullptr, TEXT("is killed (bullet)") },
+		{ UPunchDamageType::StaticClass(), nullptr, TEXT("is killed (punch)") },
+		{ UExplosionDamageType::StaticClass(), Grenade, FString::Printf(TEXT("is killed by %s (explosion)"), *Grenade->GetName()) },
+	};
+	AEnemyTestEnemy* Enemy = PoolAndTake();
+	for (const FCase& Case : Cases)
+	{
+		TArray<FString> Timeline;
+		const FDelegateHandle Listening = World->OnGameplayEvent.AddLambda([&Timeline](const FString& Line) { Timeline.Add(Line); });
+		Enemy->HealthComponent->Health = 10.f;
+		HitOn(Enemy, Enemy->GetCapsuleComponent(), 10.f, Case.Type, Case.Causer);
+		World->OnGameplayEvent.Remove(Listening);
+		EXPECT_EQ(Timeline, TArray<FString>{ Enemy->GetName() + TEXT(" ") + Case.Killed });
+		Tick();
+		ASSERT_EQ(Take(), Enemy) << "the next life";
+	}
+	// A hit on a dead enemy counts no kill and tells none.
+	Enemy->HealthComponent->Health = 10.f;
+	Shoot(Enemy, 10.f);
+	Shoot(Enemy, 10.f);
+
+	TArray<FString> Lines;
+	World->OnDescribeState.Broadcast(Lines);
+	ASSERT_GE(Lines.Num(), 3);
+	EXPECT_STREQ(*Lines[0], "player: health 100/100");
+	EXPECT_STREQ(*Lines[1], *FString::Printf(TEXT("kills: 4 (%s 4)"), *AEnemyTestEnemy::StaticClass()->GetName()));
+	EXPECT_STREQ(*Lines[2], *FString::Printf(TEXT("pool %s: 1 out, 0 idle"), *AEnemyTestEnemy::StaticClass()->GetName())) << "the dying enemy is out until the next tick";
 }
 
 TEST_F(BasicEnemyDamageTest, ARagdollLiesForItsTimeIgnoringShotsThenGoesBackToItsPool)
@@ -557,7 +600,10 @@ TEST_F(BasicEnemyDamageTest, TheWeaponDropsAsAPooledPickupByChance)
 		Scripted.Push(static_cast<int32>(Case.Draw * CM_RAND_MAX));
 		World->SetRandomSource(&Scripted);
 		const FTransform WeaponPlace = Enemy->WeaponMesh->GetComponentTransform();
+		TArray<FString> Timeline;
+		const FDelegateHandle Listening = World->OnGameplayEvent.AddLambda([&Timeline](const FString& Line) { Timeline.Add(Line); });
 		Shoot(Enemy, 1.f);
+		World->OnGameplayEvent.Remove(Listening);
 		World->SetRandomSource(nullptr);
 
 		APickupableObject* Dropped = nullptr;
@@ -572,6 +618,8 @@ TEST_F(BasicEnemyDamageTest, TheWeaponDropsAsAPooledPickupByChance)
 			EXPECT_TRUE(Dropped->GetActorLocation().Equals(WeaponPlace.GetLocation(), 0.01f)) << "in the weapon's place";
 			APoolManager::ReturnToPool(Dropped);
 		}
+		const FString DropLine = Enemy->GetName() + TEXT(" drops its weapon as ") + (Dropped ? Dropped->GetName() : FString());
+		EXPECT_EQ(Timeline.Contains(DropLine), Case.bDrops) << "the timeline tells the drop and which pickup it is";
 		Tick();
 		EXPECT_TRUE(Enemy->IsHidden()) << "removed either way";
 	}

@@ -53,6 +53,9 @@ DECLARE_MULTICAST_DELEGATE_OneParam(FOnWorldActorEvent, AActor*);
 /** A line of what happened in play, in words, for the run's timeline. */
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnWorldGameplayEvent, const FString&);
 
+/** Asks for lines telling the state the world ends in, each appended to the list, for the run's summary. */
+DECLARE_MULTICAST_DELEGATE_OneParam(FOnWorldDescribeState, TArray<FString>&);
+
 /** Tells about one world (created). */
 DECLARE_MULTICAST_DELEGATE_OneParam(FWorldEvent, UWorld*);
 
@@ -155,6 +158,9 @@ public:
 	FOnWorldActorEvent OnActorDestroyed;
 	/** Raised by game code for what the run's timeline shows (a grab, a throw, a punch); nothing else listens. */
 	FOnWorldGameplayEvent OnGameplayEvent;
+	/** Raised by the runner at its summary: game code appends what it keeps of the state play ended in (health, kills,
+	 *  pools), one line each (the last bound is asked first); nothing else listens. */
+	FOnWorldDescribeState OnDescribeState;
 
 	/** The actor list in world order, with null slots for actors destroyed this frame. */
 	const TArray<AActor*>& GetActorList() const;

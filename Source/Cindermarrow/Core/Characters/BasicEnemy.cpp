@@ -137,7 +137,7 @@ void ABasicEnemy::Enable()
 		World->GetTimerManager().ClearTimer(RagdollTimerHandle);
 	}
 	RestoreBody();
-	if (UWorld* World = GetWorld())
+	if (UWorld* World = GetWorld(); World && World->OnGameplayEvent.IsBound())
 	{
 		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s leaves its pool"), *GetName()));
 	}
@@ -533,7 +533,7 @@ float ABasicEnemy::TakeDamage(float DamageAmount, const FDamageEvent& DamageEven
 	HitAnim = 1.f;
 	if (HealthComponent && HealthComponent->Health <= 0.f)
 	{
-		Die(Hit, Direction);
+		Die(Hit, Direction, DamageCauser, Type);
 	}
 	return Damage;
 }
@@ -561,6 +561,11 @@ void ABasicEnemy::Bait(AActor* DamageCauser)
 		return;
 	}
 	SetState(EEnemyStateEnum::EnemyState_Baited);
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound() && DamageCauser)
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s is lured by %s for %g s"), *GetName(), *DamageCauser->GetName(), Lure->BaitTime));
+	}
 	if (UBlackboardComponent* Blackboard = GetEnemyBlackboard())
 	{
 		Blackboard->SetValueAsObject(CindermarrowConstants::BaitTargetKeyName(), DamageCauser);
@@ -577,18 +582,23 @@ void ABasicEnemy::KnockHatOff(const FVector& Impulse, const FHitResult& Hit)
 	HatMesh->AddImpulseAtLocation(Impulse, Hit.Location, Hit.BoneName);
 }
 
-void ABasicEnemy::Die(const FHitResult& Hit, const FVector& Direction)
+void ABasicEnemy::Die(const FHitResult& Hit, const FVector& Direction, const AActor* DamageCauser, const UClass* DamageType)
 {
 	bDeathCounted = true;
 	UWorld* World = GetWorld();
 	if (ACindermarrowGameModeBase* GameMode = Cast<ACindermarrowGameModeBase>(World ? World->GetAuthGameMode() : nullptr))
 	{
 		++GameMode->TotalEnemiesKilled;
+		GameMode->RecordKill(this);
 		GameMode->OnAddEnemyCount.Broadcast();
 	}
-	if (World)
+	if (World && World->OnGameplayEvent.IsBound())
 	{
-		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s is killed"), *GetName()));
+		const TCHAR* How = DamageType == UBulletDamageType::StaticClass() ? TEXT("bullet")
+			: DamageType == UPunchDamageType::StaticClass()                ? TEXT("punch")
+																		   : TEXT("explosion");
+		World->OnGameplayEvent.Broadcast(DamageCauser ? FString::Printf(TEXT("%s is killed by %s (%s)"), *GetName(), *DamageCauser->GetName(), How)
+													  : FString::Printf(TEXT("%s is killed (%s)"), *GetName(), How));
 	}
 
 	if (bMakeRagdollWhenDying)
@@ -676,6 +686,11 @@ void ABasicEnemy::DropWeapon()
 	}
 	Pickup->SetActorTransform(WeaponMesh->GetComponentTransform(), false, nullptr, ETeleportType::None);
 	WeaponMesh->SetVisibility(false, true);
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s drops its weapon as %s"), *GetName(), *Pickup->GetName()));
+	}
 }
 
 void ABasicEnemy::RestoreBody()

@@ -382,8 +382,9 @@ private:
 	void Bait(AActor* DamageCauser);
 	/** The hat leaves the head as a physics body pushed by Impulse at the hit. */
 	void KnockHatOff(const FVector& Impulse, const FHitResult& Hit);
-	/** Counts the kill and starts the removal: at once, or as a ragdoll after TimeAfterBeingDestroyed. */
-	void Die(const FHitResult& Hit, const FVector& Direction);
+	/** Counts the kill and starts the removal: at once, or as a ragdoll after TimeAfterBeingDestroyed. The causer and
+	 *  damage type only name the killer in the timeline. */
+	void Die(const FHitResult& Hit, const FVector& Direction, const AActor* DamageCauser, const UClass* DamageType);
 	/** The carried weapon's pickup from its pool, put in its place, when the class drops one. */
 	void DropWeapon();
 	/** Arms the next war cry on the kept handle, at a random pause between the two bounds. */

@@ -649,9 +649,16 @@ float AMotionControllerPawn::TakeDamage(float DamageAmount, const FDamageEvent& 
 	}
 
 	const float Amount = bExplosion ? Accepted * 0.5f : Accepted;
+	const bool bWasAlive = HealthComponent && HealthComponent->Health > 0.f;
 	if (HealthComponent)
 	{
 		HealthComponent->TakeDamage(Amount);
+	}
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound() && HealthComponent)
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("player takes %g%s%s, health %g/%g"), Amount, DamageCauser ? TEXT(" from ") : TEXT(""),
+			DamageCauser ? *DamageCauser->GetName() : TEXT(""), HealthComponent->Health, HealthComponent->MaxHealth));
 	}
 	if (HealthBracelet && HealthComponent)
 	{
@@ -671,10 +678,14 @@ float AMotionControllerPawn::TakeDamage(float DamageAmount, const FDamageEvent& 
 		}
 	}
 
-	UWorld* World = GetWorld();
 	ACindermarrowGameModeBase* GameMode = World ? Cast<ACindermarrowGameModeBase>(World->GetAuthGameMode()) : nullptr;
 	if (GameMode && HealthComponent && HealthComponent->Health <= 0.f && bAllowTobrelioDeath)
 	{
+		// Told at the hit that ended the player's health; later hits on the dead player raise the event again.
+		if (bWasAlive && World->OnGameplayEvent.IsBound())
+		{
+			World->OnGameplayEvent.Broadcast(TEXT("player dies"));
+		}
 		// Once per listener: content binds again if it wants to hear a later death.
 		GameMode->OnPlayerDeath.Broadcast();
 		GameMode->OnPlayerDeath.Clear();

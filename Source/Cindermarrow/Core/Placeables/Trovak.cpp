@@ -14,6 +14,7 @@
 #include "Core/Pool/SpawnerRef.h"
 #include "Engine/DamageEvents.h"
 #include "Engine/HitResult.h"
+#include "Engine/World.h"
 #include "GameFramework/ProjectileMovementComponent.h"
 #include "Kismet/GameplayStatics.h"
 #include "PhysicsEngine/PhysicsConstraintComponent.h"
@@ -180,6 +181,11 @@ void ATrovak::CutRope(const ABullet& Bullet)
 		Body->WakeRigidBody();
 	}
 	bFallen = true;
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s drops: %s cut its rope"), *GetName(), *Bullet.GetName()));
+	}
 	// Cutting the rope rewards the revolver that fired with its automatic bonus.
 	if (Bullet.OwnerRevolver)
 	{
@@ -217,6 +223,11 @@ void ATrovak::Break()
 {
 	// Set first: the explosion may reach a neighbour whose own explosion reaches back.
 	bBroken = true;
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s bursts%s"), *GetName(), bFallen ? TEXT(" on the ground") : TEXT(" in the air")));
+	}
 	StartSpawning();
 	if (bExplodeOnDestroy)
 	{

@@ -199,6 +199,59 @@ void APoolManager::MarkQueuedIdle(const FActorPool& Pool)
 	Pool.IdleActors->ForEach([this](AActor* Queued) { IdleFlags.Add(Queued, true); });
 }
 
+// Summary
+
+const FActorPool* APoolManager::HomePoolOf(const AActor* Actor) const
+{
+	const AAudioActor* AudioActor = Cast<AAudioActor>(Actor);
+	USoundBase* Sound = AudioActor && AudioActor->AudioComponent ? AudioActor->AudioComponent->Sound : nullptr;
+	if (const FActorPool* SoundPool = Sound ? SoundActorPools.Find(Sound) : nullptr)
+	{
+		return SoundPool;
+	}
+	return ActorPools.Find(TSubclassOf<AActor>(Actor->GetClass()));
+}
+
+void APoolManager::DescribeState(TArray<FString>& Lines) const
+{
+	// Actors handed out and still live, by the pool they will go back to.
+	TMap<const FActorPool*, int32> Out;
+	for (const auto& Entry : IdleFlags)
+	{
+		if (!Entry.Value && IsValid(Entry.Key) && !Entry.Key->IsPendingKillPending())
+		{
+			if (const FActorPool* Home = HomePoolOf(Entry.Key))
+			{
+				++Out.FindOrAdd(Home);
+			}
+		}
+	}
+	const auto Describe = [&Lines, &Out](const FString& Name, const FActorPool& Pool) {
+		if (Pool.NumberOfActors < 0)
+		{
+			// An unlimited pool makes its actors on demand and destroys those that come back: it keeps no count.
+			Lines.Add(FString::Printf(TEXT("pool %s: unlimited"), *Name));
+			return;
+		}
+		int32 Idle = 0;
+		if (Pool.IdleActors)
+		{
+			Pool.IdleActors->ForEach([&Idle](AActor*) { ++Idle; });
+		}
+		const int32* OutCount = Out.Find(&Pool);
+		Lines.Add(FString::Printf(TEXT("pool %s: %d out, %d idle"), *Name, OutCount ? *OutCount : 0, Idle));
+	};
+	for (const auto& Entry : ActorPools)
+	{
+		const UClass* Class = Entry.Key.Get();
+		Describe(Class ? Class->GetName() : FString(TEXT("(none)")), Entry.Value);
+	}
+	for (const auto& Entry : SoundActorPools)
+	{
+		Describe(FString::Printf(TEXT("%s (sound)"), Entry.Key ? *Entry.Key->GetName() : TEXT("(none)")), Entry.Value);
+	}
+}
+
 // Play
 
 void APoolManager::BeginPlay()

@@ -67,6 +67,10 @@ public:
 
 	/** Registers this manager, fills every pool, then the engine's begin play. */
 	void BeginPlay() override;
+	/** One line per pool, actor pools then sound pools in map order: how many of its actors are out in use and how many
+	 *  wait; for the run's summary. */
+	void DescribeState(TArray<FString>& Lines) const;
+
 	/** Drops the registration if it is still this manager's and empties the queues (the actors stay), then the
 	 *  engine's end play. */
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
@@ -90,4 +94,7 @@ private:
 	AActor* TakeFromPool(FActorPool& Pool);
 	/** Counts every actor in the pool's queue as idle, after a fill. */
 	void MarkQueuedIdle(const FActorPool& Pool);
+	/** The pool a handed-out actor goes back to: its sound's pool for an audio actor whose sound has one, else its
+	 *  class's pool; null for none. */
+	const FActorPool* HomePoolOf(const AActor* Actor) const;
 };

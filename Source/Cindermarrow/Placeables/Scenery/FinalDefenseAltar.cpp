@@ -6,6 +6,7 @@
 #include "Core/Damage/EnemyPunchDamageType.h"
 #include "Core/Damage/ExplosionDamageType.h"
 #include "Core/Damage/HealthComponent.h"
+#include "Engine/World.h"
 #include "Materials/MaterialInstanceDynamic.h"
 
 namespace
@@ -81,7 +82,18 @@ float AFinalDefenseAltar::TakeDamage(float DamageAmount, const FDamageEvent& Dam
 	{
 		return Damage;
 	}
+	const bool bWasStanding = HealthComponent->Health > 0.f;
 	HealthComponent->TakeDamage(Damage);
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s takes %g%s%s, life %g/%g"), *GetName(), Damage, DamageCauser ? TEXT(" from ") : TEXT(""),
+			DamageCauser ? *DamageCauser->GetName() : TEXT(""), HealthComponent->Health, HealthComponent->MaxHealth));
+		if (bWasStanding && HealthComponent->Health <= 0.f)
+		{
+			World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s is destroyed"), *GetName()));
+		}
+	}
 
 	// An altar without health to lose shows none left, rather than a share that is not a number.
 	const float MaxHealth = HealthComponent->MaxHealth;

@@ -3,6 +3,7 @@
 #include "Components/SceneComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/Audio/AudioManager.h"
+#include "Engine/World.h"
 #include "Sound/SoundWave.h"
 
 namespace
@@ -29,6 +30,11 @@ void AGate::OpenGate()
 {
 	AAudioManager::PlaySound(OpenSoundWave, GetRootComponent());
 	bOpen = true;
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s opens"), *GetName()));
+	}
 }
 
 void AGate::CloseGate()

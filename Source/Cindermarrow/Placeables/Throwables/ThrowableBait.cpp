@@ -10,6 +10,7 @@
 #include "Core/Damage/HealthComponent.h"
 #include "Core/GameFramework/GameTimers.h"
 #include "Core/GameFramework/ParticleManager.h"
+#include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "TimerManager.h"
 
@@ -33,6 +34,7 @@ void AThrowableBait::Explode()
 {
 	ApplyExplosionDamage(ThrowableDamage, ThrowableDamageType, true, ECC_GameTraceChannel5);
 	GameTimers::SetTimerOrNextTick(BaitReturnTimer, this, &AThrowableBait::ReturnToPool, BaitTime);
+	ReportEvent(FString::Printf(TEXT("%s lands, luring enemies for %g s"), *GetName(), BaitTime));
 	if (MeshComponent)
 	{
 		MeshComponent->SetAllPhysicsLinearVelocity(FVector::ZeroVector, false);
@@ -69,6 +71,7 @@ void AThrowableBait::OnShoot()
 	PlayPooledSound(EatSound, GetActorLocation());
 
 	--RemainingBites;
+	ReportEvent(FString::Printf(TEXT("player bites %s (%d bites left)"), *GetName(), FMath::Max(RemainingBites, 0)));
 	if (RemainingBites <= 0)
 	{
 		Consume();
@@ -77,6 +80,7 @@ void AThrowableBait::OnShoot()
 
 void AThrowableBait::Consume()
 {
+	ReportEvent(FString::Printf(TEXT("%s is eaten"), *GetName()));
 	OnEatenMordelo.Broadcast();
 	OnEatenMordelo.Clear();
 	OnEaten();
@@ -99,4 +103,13 @@ void AThrowableBait::BeginPlay()
 {
 	Super::BeginPlay();
 	RemainingBites = TotalBites;
+}
+
+void AThrowableBait::ReportEvent(const FString& Text) const
+{
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(Text);
+	}
 }

@@ -86,4 +86,6 @@ private:
 
 	/** The last bite: the events, then back to the pool. */
 	void Consume();
+	/** One line for the run's timeline, written only for a listener. */
+	void ReportEvent(const FString& Text) const;
 };

@@ -4,6 +4,7 @@
 #include "Core/Audio/AudioManager.h"
 #include "Core/Damage/ExplosionDamageType.h"
 #include "Core/GameFramework/ParticleManager.h"
+#include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 
 namespace
@@ -62,6 +63,11 @@ bool AThrowableObject::BeginExplosion()
 		return false;
 	}
 	bExploded = true;
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s explodes"), *GetName()));
+	}
 	return true;
 }
 

@@ -25,6 +25,11 @@ ARandomSpawnVolume::ARandomSpawnVolume()
 void ARandomSpawnVolume::StartSpawning()
 {
 	GetWorldTimerManager().SetTimer(SpawnTimerHandle, this, &ARandomSpawnVolume::DoSpawn, TimeBetweenSpawns, true, -1.f);
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s starts: up to %d every %g s"), *GetName(), MaxNumOfSpawnedActors, TimeBetweenSpawns));
+	}
 }
 
 void ARandomSpawnVolume::StopSpawning()

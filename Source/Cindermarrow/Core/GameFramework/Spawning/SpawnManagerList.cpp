@@ -2,6 +2,7 @@
 
 #include "Core/GameFramework/Spawning/Spawner.h"
 #include "Core/GameFramework/Spawning/SpawnerComponent.h"
+#include "Engine/World.h"
 
 namespace
 {
@@ -58,6 +59,7 @@ bool ASpawnManagerList::DoneSpawning()
 
 void ASpawnManagerList::StartAllSpawnersInList() const
 {
+	ReportEvent(FString::Printf(TEXT("starts %d spawners"), Spawners.Num()));
 	for (ASpawner* Spawner : Spawners)
 	{
 		if (IsLiveMember(Spawner))
@@ -82,6 +84,7 @@ void ASpawnManagerList::CheckAllSpawnedActorsDestroyed()
 {
 	if (AllSpawnedActorsDestroyed())
 	{
+		ReportEvent(TEXT("all spawned actors destroyed"));
 		OnAllSpawnedActorsDestroyed.Broadcast();
 		OnAllSpawnedActorsDestroyed.Clear();
 	}
@@ -93,5 +96,14 @@ void ASpawnManagerList::CheckDoneSpawning()
 	{
 		OnDoneSpawning.Broadcast();
 		OnDoneSpawning.Clear();
+	}
+}
+
+void ASpawnManagerList::ReportEvent(const FString& What) const
+{
+	UWorld* World = GetWorld();
+	if (World && World->OnGameplayEvent.IsBound())
+	{
+		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s: %s"), *GetName(), *What));
 	}
 }

@@ -57,4 +57,8 @@ protected:
 	/** A member reported done: raises the list's event once all have. */
 	UFUNCTION()
 	void CheckDoneSpawning();
+
+private:
+	/** One line for the run's timeline, after the list's name; written only for a listener. */
+	void ReportEvent(const FString& What) const;
 };

@@ -92,6 +92,11 @@ void ASpawnPoint::StartNextInstruction()
 			return;
 		}
 		Instruction.RemainingActors = Instruction.NumberOfActors;
+		UWorld* World = GetWorld();
+		if (World && World->OnGameplayEvent.IsBound())
+		{
+			World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s starts: %d %s"), *GetName(), Instruction.NumberOfActors, *Class->GetName()));
+		}
 		ArmSpawnTimer(&ASpawnPoint::SpawnNextActor, Instruction.SpawnDelay > 0.f ? Instruction.SpawnDelay : MinimumWait);
 		return;
 	}
