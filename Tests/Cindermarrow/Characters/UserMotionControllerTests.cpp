@@ -9,6 +9,7 @@
 #include "Components/SphereComponent.h"
 #include "Core/Characters/BasicEnemy.h"
 #include "Core/Characters/MotionControllerProjectilePath.h"
+#include "Core/Components/GrabPointComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Core/Damage/PunchDamageType.h"
 #include "DamageTestTypes.h"
@@ -196,9 +197,24 @@ TEST(UserMotionControllerTests, TheTraceWinsOverTheTouchSphereAndAnythingInFront
 		APickupableObject* Pickup = Level.SpawnPickup(FVector(40.f, 25.f, 110.f));
 		EXPECT_EQ(Level.Right->OverlappedObject, Pickup) << "selected by touch";
 		EXPECT_EQ(Level.HapticPlays(Selected, EControllerHand::Right), 1);
+		Level.Tick(3);
+		EXPECT_EQ(Level.Right->OverlappedObject, Pickup) << "the trace misses, the touch keeps it";
+		EXPECT_EQ(Level.HapticPlays(Selected, EControllerHand::Right), 1) << "selected once";
+		Pickup->SetActorLocation(FVector(400.f, 25.f, 110.f), false, nullptr, ETeleportType::TeleportPhysics);
 		Level.Tick();
-		EXPECT_EQ(Level.Right->OverlappedObject, nullptr) << "the trace missed it on the next tick";
+		EXPECT_EQ(Level.Right->OverlappedObject, nullptr) << "out of touch and missed by the trace";
 		EXPECT_FALSE(Pickup->IsSelected());
+	}
+	{
+		SCOPED_TRACE("the trace points at another pickup than the one touched");
+		FHandLevel Level(HandSession(RightStill()));
+		APickupableObject* Touched = Level.SpawnPickup(FVector(20.f, 45.f, 110.f));
+		Level.Tick();
+		ASSERT_EQ(Level.Right->OverlappedObject, Touched);
+		APickupableObject* Pointed = Level.SpawnPickup(FVector(200.f, 25.f, 110.f));
+		Level.Tick();
+		EXPECT_EQ(Level.Right->OverlappedObject, Pointed);
+		EXPECT_FALSE(Touched->IsSelected());
 	}
 	{
 		SCOPED_TRACE("a wall comes between");
@@ -222,6 +238,33 @@ TEST(UserMotionControllerTests, TheTraceWinsOverTheTouchSphereAndAnythingInFront
 		EXPECT_EQ(Level.Right->OverlappedObject, Near);
 		EXPECT_FALSE(Far->IsSelected());
 	}
+}
+
+TEST(UserMotionControllerTests, APickupOnlyItsGrabPointMakesSelectableIsTakenByTheHandOnTopOfItWhileTheTracePointsAtAWall)
+{
+	// As at a holster after a drop: the trace points at something else (a wall behind the hand), the hand touches a
+	// farther pickup's grab point first, and the pickup under the hand becomes touchable only when it is let go.
+	FHandLevel Level(HandSession({ { .Time = 0.f, .Location = FVector(20.f, 25.f, 110.f), .Rotation = FRotator(0.f, 180.f, 0.f) } }));
+	Level.SpawnWall(FVector(-100.f, 25.f, 110.f), FVector(5.f, 50.f, 50.f));
+	APickupableObject* Far = Level.SpawnPickup(FVector(20.f, 70.f, 110.f));
+	APickupableObject* Under = Level.SpawnPickup(FVector(25.f, 25.f, 110.f));
+	Under->MeshComponent->SetCollisionProfileName(FName("PickupableOnHand"));
+	Under->GrabPointComponent->SetCollisionProfileName(FName("NoCollision"));
+	Level.Tick(2);
+	ASSERT_TRUE(Level.Right->SphereOverlap->IsOverlappingComponent(Far->GrabPointComponent)) << "45 apart, within 15 + 32";
+	EXPECT_EQ(Level.Right->OverlappedObject, Far) << "the wall the trace hits does not drop a touched pickup";
+
+	Under->GrabPointComponent->SetCollisionProfileName(FName("GrabPoint"));
+	ASSERT_TRUE(Level.Right->SphereOverlap->IsOverlappingComponent(Under->GrabPointComponent));
+	Level.Tick();
+	EXPECT_EQ(Level.Right->OverlappedObject, Under) << "the nearest touched pickup, though it was touched last";
+	EXPECT_FALSE(Far->IsSelected());
+	Level.Tick(3);
+	ASSERT_EQ(Level.Right->OverlappedObject, Under) << "it stays selected while the hand rests on it";
+
+	Level.Right->GrabActor();
+	EXPECT_EQ(Level.Right->AttachedObject, Under);
+	EXPECT_TRUE(Under->GetIsPickedUp());
 }
 
 TEST(UserMotionControllerTests, AGrabTakesThePickupFromTheOtherHandsSelectionAndAHeldOneCannotBeGrabbedAgain)

@@ -1,10 +1,12 @@
 // Overlaps and sweep hits: begin and end events as shapes move, collision switches, pair responses, sweeps along a
-// path, blocking sweeps with hits on both sides, spawn and level-load updates, and destroy.
+// path, blocking sweeps with hits on both sides, spawn and level-load updates, destroy, and a
+// child sphere that its parent carries.
 
 #include "CollisionTestTypes.h"
 
 #include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
+#include "UObject/UObjectGlobals.h"
 #include "Support/BareWorld.h"
 
 #include <gtest/gtest.h>
@@ -245,4 +247,54 @@ TEST_F(CollisionOverlapTest, HandlersMayMoveOthersIntoOverlaps)
 	EXPECT_TRUE(Journal().Contains(TEXT("Pushed:ComponentBegin:Trigger")));
 	EXPECT_TRUE(Journal().Contains(TEXT("Pushed:ComponentBegin:Mover"))) << "the pushed sphere ends touching the mover";
 	EXPECT_FALSE(Journal().Contains(TEXT("Bystander:ComponentBegin:Mover"))) << "what a sweeping component carries is not in its way";
+}
+
+TEST_F(CollisionOverlapTest, AChildSphereOfAbsoluteScaleOverlapsWhereItsParentTakesItAtItsOwnRadiusOnly)
+{
+	// A holder scaled 2 carries a query sphere with absolute rotation and scale, grown from 32 to 40 with an
+	// overlap update; a probe of radius 15 reaches it exactly up to 40 + 15 between the centres, wherever the holder
+	// is teleported and however it is turned.
+	ACollisionSphereActor* Holder = Spawn<ACollisionSphereActor>(FVector::ZeroVector, FName("Holder"));
+	Holder->Sphere->SetCollisionProfileName(UCollisionProfile::NoCollision_ProfileName);
+	Holder->SetActorScale3D(FVector(2.f));
+	USphereComponent* Child = NewObject<USphereComponent>(Holder, TEXT("Child"));
+	Child->SetupAttachment(Holder->Sphere);
+	Child->SetRelativeLocation(FVector(10.f, 0.f, -5.f));
+	Child->SetAbsolute(false, true, true);
+	Child->InitSphereRadius(32.f);
+	Child->SetCollisionProfileName(UCollisionProfile::OverlapAllDynamic_ProfileName);
+	Child->RegisterComponent();
+	ACollisionSphereActor* Probe = Spawn<ACollisionSphereActor>(FVector(0.f, 0.f, 500.f), FName("Probe"));
+	Probe->Sphere->SetSphereRadius(15.f);
+	Probe->Sphere->SetCollisionProfileName(UCollisionProfile::OverlapAllDynamic_ProfileName);
+
+	Probe->SetActorLocation(Child->GetComponentLocation() + FVector(0.f, 50.f, 0.f));
+	EXPECT_FALSE(Probe->Sphere->IsOverlappingComponent(Child)) << "50 apart: beyond 32 + 15, the holder's scale not applied";
+	Child->SetSphereRadius(40.f, true);
+	EXPECT_TRUE(Probe->Sphere->IsOverlappingComponent(Child)) << "grown to 40: the update begins the overlap";
+
+	const struct
+	{
+		FVector Location;
+		float Yaw;
+	} Poses[] = { { FVector(300.f, 100.f, 0.f), 90.f }, { FVector(-200.f, 50.f, 30.f), 45.f }, { FVector::ZeroVector, 0.f } };
+	for (const auto& Pose : Poses)
+	{
+		Holder->SetActorLocationAndRotation(Pose.Location, FRotator(0.f, Pose.Yaw, 0.f), false, nullptr, ETeleportType::TeleportPhysics);
+		SCOPED_TRACE(testing::Message() << "holder at " << *Pose.Location.ToString() << ", yaw " << Pose.Yaw);
+		EXPECT_FALSE(Probe->Sphere->IsOverlappingComponent(Child)) << "the holder took the sphere away";
+		EXPECT_TRUE(Child->GetComponentScale().Equals(FVector(1.f)));
+		const FVector Center = Child->GetComponentLocation();
+		const struct
+		{
+			FVector Offset;
+			bool bOverlaps;
+		} Probes[] = { { FVector(0.f, 0.f, 54.f), true }, { FVector(0.f, 0.f, 56.f), false }, { FVector(38.f, 38.f, 0.f), true }, { FVector(40.f, 40.f, 0.f), false }, { FVector::ZeroVector, true } };
+		for (const auto& Case : Probes)
+		{
+			Probe->SetActorLocation(Center + Case.Offset);
+			EXPECT_EQ(Probe->Sphere->IsOverlappingComponent(Child), Case.bOverlaps) << "probe at " << *Case.Offset.ToString();
+			EXPECT_EQ(Child->IsOverlappingComponent(Probe->Sphere), Case.bOverlaps) << "both sides agree";
+		}
+	}
 }

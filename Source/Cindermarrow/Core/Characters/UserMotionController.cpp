@@ -226,8 +226,13 @@ void AUserMotionController::UpdateOverlappedActor()
 {
 	ForgetDisabledSelection();
 	UWorld* World = GetWorld();
-	if (AttachedObject || GrabRange == 0.f || !World || !GrabDirection)
+	if (AttachedObject || !World)
 	{
+		return;
+	}
+	if (GrabRange == 0.f || !GrabDirection)
+	{
+		SelectTouchedPickup();
 		return;
 	}
 	const FVector Start = GrabDirection->GetComponentLocation();
@@ -236,9 +241,17 @@ void AUserMotionController::UpdateOverlappedActor()
 	Params.bTraceAsyncScene = true;
 	Params.bReturnPhysicalMaterial = false;
 	FHitResult Hit;
-	if (World->LineTraceSingleByChannel(Hit, Start, End, GrabTraceChannel, Params))
+	const bool bHit = World->LineTraceSingleByChannel(Hit, Start, End, GrabTraceChannel, Params);
+	AActor* HitActor = bHit ? Hit.GetActor() : nullptr;
+	// The trace wins when it points at something the hand can take; otherwise a pickup the sphere touches keeps (or
+	// takes) the selection. Else a selection by touch would last one tick, and a pickup that only its grab point
+	// makes selectable (a dropped revolver) could never be taken again.
+	if (!(bHit && IsSelectable(HitActor)) && SelectTouchedPickup())
 	{
-		AActor* HitActor = Hit.GetActor();
+		return;
+	}
+	if (bHit)
+	{
 		if (HitActor != OverlappedObject)
 		{
 			DeselectObject(OverlappedObject);
@@ -249,6 +262,55 @@ void AUserMotionController::UpdateOverlappedActor()
 	{
 		DeselectObject(OverlappedObject);
 	}
+}
+
+bool AUserMotionController::IsSelectable(AActor* Actor) const
+{
+	APickupableObject* Pickup = Cast<APickupableObject>(Actor);
+	return Pickup && Actor != this && Pickup->IsEnabled() && !Pickup->GetIsPickedUp();
+}
+
+APickupableObject* AUserMotionController::FindTouchedPickup() const
+{
+	if (!SphereOverlap)
+	{
+		return nullptr;
+	}
+	// The nearest, so that a hand on top of one pickup does not keep a farther one it touched first.
+	const FVector Center = SphereOverlap->GetComponentLocation();
+	APickupableObject* Nearest = nullptr;
+	float NearestDistanceSquared = 0.f;
+	for (const FOverlapInfo& Info : SphereOverlap->GetOverlapInfos())
+	{
+		const UPrimitiveComponent* Other = Info.Component;
+		AActor* Owner = IsValid(Other) ? Other->GetOwner() : nullptr;
+		if (!IsSelectable(Owner))
+		{
+			continue;
+		}
+		const float DistanceSquared = FVector::DistSquared(Center, Other->GetComponentLocation());
+		if (!Nearest || DistanceSquared < NearestDistanceSquared)
+		{
+			Nearest = Cast<APickupableObject>(Owner);
+			NearestDistanceSquared = DistanceSquared;
+		}
+	}
+	return Nearest;
+}
+
+bool AUserMotionController::SelectTouchedPickup()
+{
+	APickupableObject* Touched = FindTouchedPickup();
+	if (!Touched)
+	{
+		return false;
+	}
+	if (Touched != OverlappedObject)
+	{
+		DeselectObject(OverlappedObject);
+		TrySelectObject(Touched);
+	}
+	return true;
 }
 
 void AUserMotionController::TrySelectObject(AActor* Actor)

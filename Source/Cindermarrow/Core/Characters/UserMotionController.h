@@ -211,7 +211,8 @@ public:
 	UFUNCTION(BlueprintCallable)
 	void UpdateGrabHandle(float DeltaTime);
 
-	/** Selects what the grab trace hits and deselects on a miss; every tick while nothing is held. */
+	/** Selects what the grab trace hits, else the nearest pickup the sphere touches, and deselects when there is
+	 *  neither; every tick while nothing is held. */
 	UFUNCTION(BlueprintCallable)
 	void UpdateOverlappedActor();
 
@@ -282,6 +283,12 @@ public:
 private:
 	/** Deselects the selection once it has gone back to its pool. */
 	void ForgetDisabledSelection();
+	/** A pickup in play that no hand holds. */
+	bool IsSelectable(AActor* Actor) const;
+	/** The selectable pickup nearest to the sphere's centre among those the sphere overlaps; null when none. */
+	APickupableObject* FindTouchedPickup() const;
+	/** Makes the nearest touched pickup the selection; false when the sphere touches none. */
+	bool SelectTouchedPickup();
 	/** Tells the world's timeline what this hand did to an actor. */
 	void ReportEvent(const TCHAR* What, const AActor* Actor, const FString& Detail = FString()) const;
 
