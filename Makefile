@@ -46,16 +46,21 @@ fuzz: fuzz-build
 fuzz-ci: fuzz-build
 	./Build/fuzz/content_fuzz $(FUZZ_FLAGS) -max_total_time=60 Build/fuzz/corpus $(FUZZ_SEED_DIRS)
 
-# The enemy test level with its waves restarting, checked at every wave (Tests/Soak): an hour of game time, and a short
-# form for CI. SOAK_SECONDS sets the game time of make soak.
+# A level played wave after wave with its spawn points in horde mode and restarted as the game restarts it, checked
+# at every wave (Tests/Soak): an hour of game time, and a short form for CI. SOAK_SECONDS sets the game time of make
+# soak, SOAK_WAVES_PER_LEVEL the 30 s waves between restarts, SOAK_MAP the level (the enemy test level by default).
 SOAK_SECONDS ?= 3600
+SOAK_WAVES_PER_LEVEL ?= 10
+SOAK_MAP ?=
+SOAK_MAP_ARG := $(if $(SOAK_MAP),--map $(SOAK_MAP))
 
 soak-build: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS) --target cindermarrow_soak
 
 soak: soak-build
-	./Build/debug/Tests/cindermarrow_soak --seconds $(SOAK_SECONDS)
+	./Build/debug/Tests/cindermarrow_soak --seconds $(SOAK_SECONDS) --waves-per-level $(SOAK_WAVES_PER_LEVEL) $(SOAK_MAP_ARG)
 
+# Two levels of two waves: the restart is played too.
 soak-ci: soak-build
-	./Build/debug/Tests/cindermarrow_soak --seconds 120
+	./Build/debug/Tests/cindermarrow_soak --seconds 120 --waves-per-level 2 $(SOAK_MAP_ARG)

@@ -1,33 +1,51 @@
-// The enemy test level played for a long stretch of game time with its spawn points in horde mode. Every wave the
-// player's side clears what the spawn points brought in, and the level's book-keeping is checked: pooled actors
-// neither lost nor out twice, spawner counts matching the enemies about, timers not piling up, and resident memory
-// holding after the first wave. Game time comes from CM_SOAK_SECONDS or --seconds N (3600 by default).
+// A level played for a long stretch of game time with its spawn points in horde mode, restarted every few waves as
+// the game restarts it after a death or a finished level. Every wave the player's side clears what the spawn points
+// brought in, and the level's book-keeping is checked: pooled actors neither lost nor out twice, spawner counts
+// matching the enemies about, timers not piling up, and resident memory holding after the first wave of the first
+// level. Each level's memory growth and the bytes one enemy life leaves behind are reported.
+//
+// Options (each also from the environment):
+//   --seconds N          CM_SOAK_SECONDS          game seconds of the whole run (3600)
+//   --waves-per-level K  CM_SOAK_WAVES_PER_LEVEL  30 s waves played before the level restarts (10)
+//   --map PATH           CM_SOAK_MAP              the level ("/Game/Maps/EnemyTest"; a bare name is under /Game/Maps)
 
+#include "AIController.h"
+#include "CindermarrowGameModeBase.h"
 #include "ContentModule.h"
 #include "Core/Audio/AudioActor.h"
 #include "Core/GameFramework/Spawning/SpawnPoint.h"
 #include "Core/GameFramework/Spawning/SpawnerComponent.h"
 #include "Core/Pool/PoolManager.h"
+#include "Engine/GameEngine.h"
 #include "EngineUtils.h"
 #include "TimerManager.h"
 #include "UObject/TypeRegistry.h"
 #include "UObject/UObjectArray.h"
+#include "UObject/WeakObjectPtr.h"
 
 #include "Support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
 	/** Game seconds of the whole run. */
 	double GSoakSeconds = 3600.0;
+	/** Waves of one level before it restarts: ten 30 s waves make a five-minute level. */
+	int32 GWavesPerLevel = 10;
+	/** The level played. */
+	std::string GMap = "/Game/Maps/EnemyTest";
 	/** Game seconds of one wave: every spawn point's program runs through and its enemies get to fight. */
 	constexpr float WaveSeconds = 30.f;
 	/** Resident memory after the first wave may grow by this share at most. */
@@ -47,6 +65,26 @@ namespace
 			std::fclose(Statm);
 		}
 		return Resident * sysconf(_SC_PAGESIZE);
+	}
+
+	/** Bytes the program holds on the heap: what resident size is made of, without the allocator's pages. */
+	long HeapBytes()
+	{
+		const struct mallinfo2 Info = mallinfo2();
+		return static_cast<long>(Info.uordblks + Info.hblkhd);
+	}
+
+	/** AI controllers in memory, destroyed ones included: one per enemy life in the level so far. */
+	int32 ControllersInMemory()
+	{
+		int32 Count = 0;
+		const FUObjectArray& Objects = FUObjectArray::Get();
+		for (int32 Index = 0; Index < Objects.Num(); ++Index)
+		{
+			const UObject* Object = Objects.GetItem(Index).Object;
+			Count += Object && !Object->HasAnyFlags(RF_ClassDefaultObject) && Object->IsA(AAIController::StaticClass()) ? 1 : 0;
+		}
+		return Count;
 	}
 
 	/** Live objects per class name. */
@@ -70,6 +108,11 @@ namespace
 		return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
 	}
 
+	double MiB(long Bytes)
+	{
+		return Bytes / (1024.0 * 1024.0);
+	}
+
 	/** What one check saw. */
 	struct FWaveFigures
 	{
@@ -80,6 +123,35 @@ namespace
 		int32 Timers = 0;
 	};
 
+	/** Memory as a wave left it. */
+	struct FMemorySample
+	{
+		int32 Wave = 0;
+		long Resident = 0;
+		long Heap = 0;
+		int32 Controllers = 0;
+
+		static FMemorySample Take(int32 Wave) { return { Wave, ResidentBytes(), HeapBytes(), ControllersInMemory() }; }
+	};
+
+	/** One level from its first wave to its last. */
+	struct FLevelFigures
+	{
+		int32 Level = 0;
+		FMemorySample First;
+		FMemorySample Last;
+		int32 MostOut = 0;
+
+		int32 Lives() const { return Last.Controllers - First.Controllers; }
+		long HeapGrowth() const { return Last.Heap - First.Heap; }
+		/** The heap growth between the level's first and last wave over the lives in between: a bound from above, as
+		 *  the world's records of sounds and camera fades grow with play too. */
+		std::optional<long> BytesPerLife() const
+		{
+			return Lives() > 0 ? std::optional<long>(HeapGrowth() / Lives()) : std::nullopt;
+		}
+	};
+
 	class SoakTest : public ::testing::Test
 	{
 	protected:
@@ -88,11 +160,27 @@ namespace
 			FString Error;
 			ASSERT_TRUE(FContentModule::Startup(FString(CM_PROJECT_DIR), Error)) << *Error;
 			FTestWorldOptions Options;
-			Options.Map = TEXT("/Game/Maps/EnemyTest");
+			Options.Map = FString(GMap.c_str());
 			Test = MakeUnique<FTestWorld>(Options);
-			ASSERT_TRUE(Test->IsReady()) << *Test->GetError();
+			ASSERT_TRUE(Test->IsReady()) << GMap << ": " << *Test->GetError();
+			GatherLevel();
+		}
+
+		void TearDown() override
+		{
+			Test.reset();
+			FContentModule::Shutdown();
+		}
+
+		/** Finds the level's pools and spawn points and puts every spawn point in horde mode; again after a restart. */
+		void GatherLevel()
+		{
 			Pools = APoolManager::Instance;
-			ASSERT_NE(Pools, nullptr);
+			SpawnPoints.Empty();
+			EnemyClasses.clear();
+			PoolMembers.clear();
+			LevelActors.clear();
+			ASSERT_NE(Pools, nullptr) << GMap << ": the level has no pool manager";
 			for (TActorIterator<ASpawnPoint> It(Test->GetWorld()); It; ++It)
 			{
 				It->bEnableHordeMode = true;
@@ -102,32 +190,44 @@ namespace
 					EnemyClasses.insert(Instruction.ActorType.Get());
 				}
 			}
-			ASSERT_FALSE(SpawnPoints.IsEmpty());
-			// Every actor each fixed-size pool filled, as the level has them before play moves any.
+			ASSERT_FALSE(SpawnPoints.IsEmpty()) << GMap << ": the level has no spawn points to bring waves";
+			// Every actor each fixed-size pool filled, all idle before play moves any; the level's own actors of those
+			// classes (placed in the map) are told apart from them.
 			for (const auto& Pair : Pools->ActorPools)
 			{
 				// Audio actors are made anew when their pools run dry, on purpose: only their queues are checked.
-				if (Pair.Value.NumberOfActors < 0 || Pair.Key->IsChildOf(AAudioActor::StaticClass()))
+				if (Pair.Value.NumberOfActors < 0 || Pair.Key->IsChildOf(AAudioActor::StaticClass()) || !Pair.Value.IdleActors)
 				{
 					continue;
 				}
 				const UClass* Class = Pair.Key.Get();
 				std::set<const AActor*>& Members = PoolMembers[Class];
+				Pair.Value.IdleActors->ForEach([&](AActor* Actor) { Members.insert(Actor); });
+				ASSERT_EQ(static_cast<int32>(Members.size()), Pair.Value.NumberOfActors) << *Class->GetName() << ": pooled actors out before play";
 				for (TActorIterator<AActor> It(Test->GetWorld(), const_cast<UClass*>(Class)); It; ++It)
 				{
-					if (It->GetClass() == Class)
+					if (It->GetClass() == Class && !Members.count(*It))
 					{
-						Members.insert(*It);
+						LevelActors.insert(*It);
 					}
 				}
-				ASSERT_EQ(static_cast<int32>(Members.size()), Pair.Value.NumberOfActors) << *Class->GetName();
 			}
 		}
 
-		void TearDown() override
+		/** Opens the level again the way the game does after a death or a finished level, and finds its new pools. */
+		void RestartLevel(int32 Wave)
 		{
-			Test.reset();
-			FContentModule::Shutdown();
+			SCOPED_TRACE(testing::Message() << "restart after wave " << Wave);
+			ACindermarrowGameModeBase* GameMode = Test->GetGameMode<ACindermarrowGameModeBase>();
+			ASSERT_NE(GameMode, nullptr) << GMap << ": the level's game mode cannot reload it";
+			const TWeakObjectPtr<APoolManager> OldPools(Pools);
+			GameMode->ReloadLevel();
+			// The level changes at the end of the frame that asked for it.
+			Test->Tick();
+			ASSERT_TRUE(Test->GetEngine()->GetTravelError().IsEmpty()) << *Test->GetEngine()->GetTravelError();
+			ASSERT_TRUE(Test->IsReady());
+			ASSERT_TRUE(OldPools.IsStale()) << "the old level was not torn down";
+			GatherLevel();
 		}
 
 		/** The pools' book-keeping and the spawners' counts, as they stand. */
@@ -166,7 +266,7 @@ namespace
 				int32 InWorld = 0;
 				for (TActorIterator<AActor> It(Test->GetWorld(), const_cast<UClass*>(Class)); It; ++It)
 				{
-					if (It->GetClass() == Class)
+					if (It->GetClass() == Class && !LevelActors.count(*It))
 					{
 						++InWorld;
 						EXPECT_TRUE(Members.count(*It)) << *It->GetName() << " of a fixed pool's class was made outside it";
@@ -233,92 +333,225 @@ namespace
 		TArray<ASpawnPoint*> SpawnPoints;
 		std::set<const UClass*> EnemyClasses;
 		std::map<const UClass*, std::set<const AActor*>> PoolMembers;
+		/** Actors of the fixed pools' classes that the map placed, outside the pools. */
+		std::set<const AActor*> LevelActors;
 	};
+
+	void PrintLevel(const FLevelFigures& Figures)
+	{
+		const std::optional<long> PerLife = Figures.BytesPerLife();
+		std::printf("soak: level %d, waves %d-%d: most enemies out %d, %d enemy lives after its first wave; heap %.2f -> %.2f MiB (%+.1f KiB), "
+		            "resident %.1f -> %.1f MiB; %s bytes of growth per enemy life\n",
+		            Figures.Level, Figures.First.Wave, Figures.Last.Wave, Figures.MostOut, Figures.Lives(), MiB(Figures.First.Heap), MiB(Figures.Last.Heap),
+		            Figures.HeapGrowth() / 1024.0, MiB(Figures.First.Resident), MiB(Figures.Last.Resident),
+		            PerLife ? std::to_string(*PerLife).c_str() : "no");
+		std::fflush(stdout);
+	}
 }
 
-TEST_F(SoakTest, WavesRestartWithoutLosingActorsCountsOrMemory)
+TEST_F(SoakTest, WavesAndLevelRestartsKeepActorsCountsAndMemory)
 {
 	const int32 Waves = FMath::Max(1, static_cast<int32>(GSoakSeconds / WaveSeconds));
-	long FirstResident = 0;
+	std::printf("soak: %s, %d waves of %.0f s, the level restarted every %d waves\n", GMap.c_str(), Waves, WaveSeconds, GWavesPerLevel);
+	FMemorySample Baseline;
 	int32 FirstTimers = 0;
-	int32 MostOut = 0;
 	int64 LogLines = 0;
-	std::map<std::string, int32> FirstObjects;
-	FWaveFigures Last;
+	std::map<std::string, int32> LevelStartObjects;
+	std::vector<FLevelFigures> Levels;
 	// A broken count stops the run; memory past its bound is reported once and the run goes on, for the figures.
 	bool bCountsBroken = false;
 	int32 MemoryOverWave = 0;
 	for (int32 Wave = 1; Wave <= Waves && !bCountsBroken; ++Wave)
 	{
+		const int32 WaveOfLevel = (Wave - 1) % GWavesPerLevel + 1;
+		if (WaveOfLevel == 1 && Wave > 1)
+		{
+			RestartLevel(Wave - 1);
+			if (HasFatalFailure())
+			{
+				break;
+			}
+		}
 		const int FailuresBefore = FailureCount();
 		Test->TickSeconds(WaveSeconds);
 		ASSERT_EQ(APoolManager::Instance, Pools) << "the level was left or reloaded in wave " << Wave;
 		const FWaveFigures Fighting = Check(Wave);
-		MostOut = FMath::Max(MostOut, Fighting.EnemiesOut);
 		ClearWave();
-		Last = Check(Wave);
+		const FWaveFigures Last = Check(Wave);
 		EXPECT_EQ(Last.EnemiesOut, 0) << "wave " << Wave << " left enemies out";
 		bCountsBroken = FailureCount() > FailuresBefore;
 		// The harness keeps every log line; what the game logs is counted, not held, so it is not counted as memory.
 		LogLines += static_cast<int64>(Test->Log.Lines.size());
 		Test->Log.Lines.clear();
-		const long Resident = ResidentBytes();
+		Test->Log.Lines.shrink_to_fit();
+
+		const FMemorySample Memory = FMemorySample::Take(Wave);
+		if (WaveOfLevel == 1)
+		{
+			Levels.push_back({ static_cast<int32>(Levels.size()) + 1, Memory, Memory, 0 });
+			LevelStartObjects = LiveObjectsByClass();
+			EXPECT_GT(Fighting.EnemiesOut, 0) << "the first wave of level " << Levels.size() << " brought no enemies";
+		}
+		FLevelFigures& Level = Levels.back();
+		Level.Last = Memory;
+		Level.MostOut = FMath::Max(Level.MostOut, Fighting.EnemiesOut);
 		if (Wave == 1)
 		{
-			FirstResident = Resident;
+			Baseline = Memory;
 			FirstTimers = Last.Timers;
-			FirstObjects = LiveObjectsByClass();
-			EXPECT_GT(Fighting.EnemiesOut, 0) << "the first wave brought no enemies";
+			std::printf("soak: wave 1: %d pooled (%d idle, %d out), %d enemies out while fighting, %d timers, %d actors, %d objects, resident %.1f MiB, heap %.2f MiB\n",
+			            Last.Pooled, Last.Idle, Last.InUse, Fighting.EnemiesOut, Last.Timers, Test->GetWorld()->GetActorList().Num(),
+			            FUObjectArray::Get().LiveCount(), MiB(Memory.Resident), MiB(Memory.Heap));
+			std::fflush(stdout);
 		}
 		else
 		{
-			if (MemoryOverWave == 0 && Resident > static_cast<long>(FirstResident * (1.0 + MemoryTolerance)))
+			if (MemoryOverWave == 0 && Memory.Resident > static_cast<long>(Baseline.Resident * (1.0 + MemoryTolerance)))
 			{
 				MemoryOverWave = Wave;
-				ADD_FAILURE() << "resident memory " << Resident << " bytes in wave " << Wave << " is over 5 percent above the first wave's " << FirstResident;
+				ADD_FAILURE() << "resident memory " << Memory.Resident << " bytes in wave " << Wave << " is over 5 percent above the first wave's "
+				              << Baseline.Resident;
 			}
 			// Spawn points' and effects' timers come and go; a count that keeps climbing is a leak.
 			EXPECT_LE(Last.Timers, 2 * FirstTimers + 32) << "wave " << Wave;
 			bCountsBroken = bCountsBroken || Last.Timers > 2 * FirstTimers + 32;
 		}
-		if (Wave == 1 || Wave == Waves || Wave == MemoryOverWave || Wave % 20 == 0)
+		if (Wave == MemoryOverWave)
 		{
-			std::printf("soak: wave %d/%d, %.0f s: %d pooled (%d idle, %d out), most enemies out %d, %d timers, %d actors, %d objects, %lld log lines, resident %.1f MiB\n",
-			            Wave, Waves, Wave * WaveSeconds, Last.Pooled, Last.Idle, Last.InUse, MostOut, Last.Timers,
-			            Test->GetWorld()->GetActorList().Num(), FUObjectArray::Get().LiveCount(), static_cast<long long>(LogLines), Resident / (1024.0 * 1024.0));
-			std::fflush(stdout);
+			std::printf("soak: wave %d: resident %.1f MiB, %+.2f%% over the first wave\n", Wave, MiB(Memory.Resident),
+			            100.0 * (Memory.Resident - Baseline.Resident) / Baseline.Resident);
+		}
+		if (WaveOfLevel == GWavesPerLevel || Wave == Waves || bCountsBroken)
+		{
+			PrintLevel(Level);
 		}
 	}
-	// The classes whose live objects grew since the first wave: what memory growth is made of.
+	// The classes whose live objects grew in the last level after its first wave: what a level's growth is made of.
 	for (const auto& [Class, Count] : LiveObjectsByClass())
 	{
-		if (Count > FirstObjects[Class])
+		const auto Before = LevelStartObjects.find(Class);
+		const int32 Start = Before == LevelStartObjects.end() ? 0 : Before->second;
+		if (Count > Start)
 		{
-			std::printf("soak: %d more live %s objects than after the first wave (%d)\n", Count - FirstObjects[Class], Class.c_str(), Count);
+			std::printf("soak: the last level holds %d more %s objects than after its first wave (%d)\n", Count - Start, Class.c_str(), Count);
 		}
 	}
-	std::printf("soak: resident %.1f MiB after the first wave, %.1f MiB at the end (%+.2f%%)\n", FirstResident / (1024.0 * 1024.0),
-	            ResidentBytes() / (1024.0 * 1024.0), FirstResident ? 100.0 * (ResidentBytes() - FirstResident) / FirstResident : 0.0);
+	// Teardown gives a level's memory back: each level starts where the first did.
+	long WorstLevelStart = 0;
+	long LivesMeasured = 0;
+	long GrowthMeasured = 0;
+	for (const FLevelFigures& Level : Levels)
+	{
+		WorstLevelStart = FMath::Max(WorstLevelStart, Level.First.Heap - Baseline.Heap);
+		if (Level.Lives() > 0)
+		{
+			LivesMeasured += Level.Lives();
+			GrowthMeasured += Level.HeapGrowth();
+		}
+	}
+	const FMemorySample End = FMemorySample::Take(Waves);
+	std::printf("soak: %zu levels; a level's first wave at most %+.1f KiB of heap above the first level's; %s bytes of growth per enemy life over %ld lives\n",
+	            Levels.size(), WorstLevelStart / 1024.0, LivesMeasured > 0 ? std::to_string(GrowthMeasured / LivesMeasured).c_str() : "no", LivesMeasured);
+	std::printf("soak: resident %.1f MiB after the first wave, %.1f MiB at the end (%+.2f%%); heap %.2f -> %.2f MiB; %lld log lines\n",
+	            MiB(Baseline.Resident), MiB(End.Resident), Baseline.Resident ? 100.0 * (End.Resident - Baseline.Resident) / Baseline.Resident : 0.0,
+	            MiB(Baseline.Heap), MiB(End.Heap), static_cast<long long>(LogLines));
+}
+
+namespace
+{
+	/** A whole positive number, or nothing. */
+	std::optional<long> ParseCount(const char* Text)
+	{
+		errno = 0;
+		char* End = nullptr;
+		const long Value = std::strtol(Text, &End, 10);
+		if (errno != 0 || End == Text || *End != '\0' || Value <= 0 || Value > 1000000)
+		{
+			return std::nullopt;
+		}
+		return Value;
+	}
+
+	/** Takes one option's value; false, with the error printed, when it is bad. */
+	bool ApplyOption(const std::string& Name, const char* Value, const char* Source)
+	{
+		if (Name == "seconds")
+		{
+			char* End = nullptr;
+			GSoakSeconds = std::strtod(Value, &End);
+			if (End == Value || *End != '\0' || !(GSoakSeconds > 0.0) || GSoakSeconds > 1e7)
+			{
+				std::fprintf(stderr, "soak: %s: the game time must be a positive number of seconds, not \"%s\"\n", Source, Value);
+				return false;
+			}
+		}
+		else if (Name == "waves-per-level")
+		{
+			const std::optional<long> Count = ParseCount(Value);
+			if (!Count)
+			{
+				std::fprintf(stderr, "soak: %s: the waves per level must be a whole number from 1 up, not \"%s\"\n", Source, Value);
+				return false;
+			}
+			GWavesPerLevel = static_cast<int32>(*Count);
+		}
+		else if (Name == "map")
+		{
+			GMap = Value;
+			if (GMap.empty())
+			{
+				std::fprintf(stderr, "soak: %s: the map must be named\n", Source);
+				return false;
+			}
+			if (GMap[0] != '/')
+			{
+				GMap = "/Game/Maps/" + GMap;
+			}
+		}
+		return true;
+	}
 }
 
 int main(int argc, char** argv)
 {
 	::testing::InitGoogleTest(&argc, argv);
-	if (const char* Seconds = std::getenv("CM_SOAK_SECONDS"))
+	const struct
 	{
-		GSoakSeconds = std::atof(Seconds);
-	}
-	for (int Arg = 1; Arg + 1 < argc; ++Arg)
+		const char* Name;
+		const char* Variable;
+	} Options[] = { { "seconds", "CM_SOAK_SECONDS" }, { "waves-per-level", "CM_SOAK_WAVES_PER_LEVEL" }, { "map", "CM_SOAK_MAP" } };
+	for (const auto& Option : Options)
 	{
-		if (std::string(argv[Arg]) == "--seconds")
+		if (const char* Value = std::getenv(Option.Variable); Value && !ApplyOption(Option.Name, Value, Option.Variable))
 		{
-			GSoakSeconds = std::atof(argv[Arg + 1]);
+			return 2;
 		}
 	}
-	if (!(GSoakSeconds > 0.0))
+	for (int Arg = 1; Arg < argc; ++Arg)
 	{
-		std::fprintf(stderr, "soak: the game time (CM_SOAK_SECONDS or --seconds) must be a positive number of seconds\n");
-		return 2;
+		const std::string Text = argv[Arg];
+		bool bKnown = false;
+		for (const auto& Option : Options)
+		{
+			if (Text == std::string("--") + Option.Name)
+			{
+				bKnown = true;
+				if (Arg + 1 >= argc)
+				{
+					std::fprintf(stderr, "soak: %s needs a value\n", Text.c_str());
+					return 2;
+				}
+				if (!ApplyOption(Option.Name, argv[++Arg], Text.c_str()))
+				{
+					return 2;
+				}
+			}
+		}
+		if (!bKnown)
+		{
+			std::fprintf(stderr, "soak: unknown argument \"%s\" (options: --seconds N, --waves-per-level K, --map PATH)\n", Text.c_str());
+			return 2;
+		}
 	}
 	FTypeRegistry::Get().ProcessPendingRegistrations();
 	return RUN_ALL_TESTS();

@@ -320,6 +320,13 @@ void AAIController::Tick(float DeltaSeconds)
 	UpdateControlRotation(DeltaSeconds, true);
 }
 
+void AAIController::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	// The controller stays allocated until the world goes; the focus slots go now (every read checks its slot).
+	FocusInformation.Priorities.Empty();
+	Super::EndPlay(EndPlayReason);
+}
+
 void AAIController::UnPossess()
 {
 	const bool bHadPawn = GetPawn() != nullptr;

@@ -107,6 +107,8 @@ public:
 
 	// Overrides
 	void Tick(float DeltaSeconds) override;
+	/** Forgets the focus: a controller that ended play looks at nothing. */
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	/** Lets the pawn go, then stops the logic when bStopAILogicOnUnposses. */
 	void UnPossess() override;
 

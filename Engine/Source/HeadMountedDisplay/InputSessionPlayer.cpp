@@ -202,6 +202,9 @@ void FInputSessionPlayer::ApplyKeysAndAxes(UWorld* World)
 
 void FInputSessionPlayer::RegisterMotionController(UMotionControllerComponent* Component)
 {
+	// A torn-down world frees its controllers without unregistering them; their entries go here, or with no session
+	// posing them the list would grow with every level loaded.
+	bMotionControllersNeedCompaction = true;
 	CompactMotionControllers();
 	for (const TWeakObjectPtr<UMotionControllerComponent>& Entry : MotionControllers)
 	{

@@ -43,6 +43,8 @@ public:
 	/** Registered components are posed in the input phase of their world, in registration order. */
 	void RegisterMotionController(UMotionControllerComponent* Component);
 	void UnregisterMotionController(UMotionControllerComponent* Component);
+	/** The registrations held: those of freed controllers go at the next registration or input phase. */
+	int32 GetNumMotionControllerEntries() const { return MotionControllers.Num(); }
 
 private:
 	FInputSessionPlayer() = default;

@@ -4,6 +4,7 @@
 #include "AITestWorld.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Bool.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Int.h"
+#include "BehaviorTree/Blackboard/BlackboardKeyType_String.h"
 #include "BehaviorTree/Decorators/BTDecorator_Blackboard.h"
 
 #include <gtest/gtest.h>
@@ -104,20 +105,36 @@ TEST(AIController, LettingThePawnGoStopsTheLogicUnlessToldNotTo)
 	}
 }
 
-TEST(AIController, DestroyingTheControllerDestroysItsTreeAndBlackboard)
+TEST(AIController, DestroyingTheControllerDestroysItsTreeAndBlackboardAndReleasesWhatTheyHeld)
 {
 	FAITestWorld Test;
 	UBehaviorTree* Tree = GuardedTree(Test);
+	Tree->BlackboardAsset->AddKey<UBlackboardKeyType_String>(TEXT("Note"));
 	AAIController* Controller = Test.SpawnAgent();
 	ASSERT_TRUE(Controller->RunBehaviorTree(Tree));
+	UBlackboardComponent* Blackboard = Controller->GetBlackboardComponent();
+	Blackboard->SetValueAsString(TEXT("Note"), FString(TEXT("a value long enough to live on the heap, not in the string itself")));
+	Blackboard->SetValueAsBool(TEXT("Ready"), true);
+	Controller->SetFocalPoint(FVector(0.f, 500.f, 0.f));
 	Test.Tick(2);
 	UBrainComponent* Brain = Controller->BrainComponent;
-	UBlackboardComponent* Blackboard = Controller->GetBlackboardComponent();
+	const FBlackboard::FKey Ready = Blackboard->GetKeyID(TEXT("Ready"));
+	ASSERT_EQ(Blackboard->GetNumObservers(Ready), 1);
+
 	Controller->Destroy();
 	EXPECT_TRUE(Brain->IsPendingKill());
 	EXPECT_TRUE(Blackboard->IsPendingKill());
 	EXPECT_FALSE(Brain->IsRunning());
-	EXPECT_EQ(FAITestState::Count(TEXT("Idle"), TEXT("Abort")), 1);
+	EXPECT_EQ(FAITestState::Count(TEXT("Guarded"), TEXT("Abort")), 1);
+	// The shells stay until the world goes; what they owned does not.
+	EXPECT_EQ(Blackboard->GetNumKeys(), 0);
+	EXPECT_EQ(Blackboard->GetNumObservers(Ready), 0);
+	EXPECT_TRUE(Blackboard->GetValueAsString(TEXT("Note")).IsEmpty());
+	EXPECT_FALSE(Blackboard->SetValue<UBlackboardKeyType_Bool>(Ready, false)) << "a released blackboard takes no writes";
+	EXPECT_FALSE(FAISystem::IsValidLocation(Controller->GetFocalPoint()));
+	Controller->SetFocalPoint(FVector(0.f, 500.f, 0.f));
+	EXPECT_FALSE(FAISystem::IsValidLocation(Controller->GetFocalPoint()));
+	Test.Tick(2);
 }
 
 TEST(AIController, TheControlRotationFollowsTheFocusElseThePawn)

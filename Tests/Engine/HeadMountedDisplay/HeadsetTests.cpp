@@ -240,3 +240,20 @@ TEST(HeadsetTests, ANewEngineStartsTheSessionOverAndALevelChangeDoesNot)
 		EXPECT_NEAR(FInputSessionPlayer::Get().GetSessionTime(), 1.0, 1e-6) << "the clock runs on through the level change";
 	}
 }
+
+TEST(HeadsetTests, LevelChangesWithoutASessionKeepOnlyTheLiveMotionControllersRegistered)
+{
+	// No session poses the controllers, so nothing else drops those of the worlds torn down.
+	FTestWorld World(PawnWorld());
+	ASSERT_NE(World.GetPawn<AHMDTestPawn>(), nullptr);
+	const int32 PerLevel = FInputSessionPlayer::Get().GetNumMotionControllerEntries();
+	EXPECT_EQ(PerLevel, 2) << "the pawn's two hands";
+	for (int32 Change = 1; Change <= 3; ++Change)
+	{
+		SCOPED_TRACE(Change);
+		FString Error;
+		ASSERT_TRUE(World.GetEngine()->LoadMap(FString(), Error)) << *Error;
+		World.Tick();
+		EXPECT_EQ(FInputSessionPlayer::Get().GetNumMotionControllerEntries(), PerLevel);
+	}
+}

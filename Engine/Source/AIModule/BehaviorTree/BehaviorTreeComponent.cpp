@@ -237,6 +237,16 @@ void UBehaviorTreeComponent::TickComponent(float DeltaTime, ELevelTick TickType,
 void UBehaviorTreeComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	StopTree(EBTStopMode::Forced);
+	// The component stays allocated until the world goes, but never runs again: its buffers go now. Node code still
+	// on the stack may hold on to them, so a component stopped from its own callback keeps them.
+	if (CallbackDepth == 0)
+	{
+		InstanceMemory.Empty();
+		RunningTasks.Empty();
+		ActiveAuxNodes.Empty();
+		PathLeaves.Empty();
+		DesiredAuxNodes.Empty();
+	}
 	Super::EndPlay(EndPlayReason);
 }
 

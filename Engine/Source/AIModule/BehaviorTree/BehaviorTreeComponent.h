@@ -81,6 +81,7 @@ public:
 
 	// Overrides
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	/** Stops the tree and frees what the instance held. */
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 
 private:

@@ -27,6 +27,27 @@ UBlackboardComponent::UBlackboardComponent()
 	PrimaryComponentTick.bCanEverTick = false;
 }
 
+void UBlackboardComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	// The component stays allocated until the world goes: what its values own, its layout and its observers go now.
+	DestroyValues();
+	KeyTypes.Empty();
+	ValueOffsets.Empty();
+	ValueMemory.Empty();
+	for (FObserver& Observer : Observers)
+	{
+		Observer.bRemoved = true;
+		bObserversToCompact = true;
+	}
+	CompactObservers();
+	// A notification still walking the observers keeps the buffer; its end compacts them.
+	if (NotifyDepth == 0)
+	{
+		Observers.Empty();
+	}
+	Super::EndPlay(EndPlayReason);
+}
+
 void UBlackboardComponent::BeginDestroy()
 {
 	// Every object of a world hears BeginDestroy before any is freed, so the key types are still there.

@@ -81,6 +81,8 @@ class AIMODULE_API UBlackboardComponent : public UActorComponent
 
 public:
 	UBlackboardComponent();
+	/** Destroys the values and drops the observers: a blackboard that ended play holds no keys. */
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	/** Destroys the values in place while the key types still exist. */
 	void BeginDestroy() override;
 
