@@ -3,7 +3,7 @@
 
 JOBS ?= $(shell nproc)
 # The demo plays its whole session.
-ARGS ?= --seconds 16
+ARGS ?= --seconds 120
 
 deps:
 	@bash cmake/deps.sh

@@ -41,7 +41,7 @@ expect("sound S_Music plays on Music" in out and "sound S_Wind plays on Wind" in
        f"the timeline shows the level's music, ambience and effect: {out[-800:]}")
 expect("sounds: 2 started, 0 ended; effects: 1 started, 0 finished" in out, f"the summary counts sounds and effects: {out[-300:]}")
 expect(out.startswith("run: map /Game/Maps/Demo, input /Game/Input/Demo, 90 frames at 90 fps, seed 1\n"), f"the header names the session: {out[:200]}")
-expect("input: /Game/Input/Demo, 16.000 s: headset DT_OculusRift, connected, eyes at 160 cm" in out,
+expect("input: /Game/Input/Demo, 120.000 s: headset DT_OculusRift, connected, eyes at 160 cm" in out,
        f"the timeline shows the headset and the session at start: {out[:400]}")
 first = hash_of(out)
 expect(first is not None and len(first) == 16, f"a 16-digit hash is printed, got {first}")
@@ -62,13 +62,28 @@ with tempfile.TemporaryDirectory() as scratch:
     expect(crate["Location"][1] > 200 and abs(crate["Location"][2]) < 1, f"the crate rests on the floor ahead: {crate['Location']}")
 
 # The whole session: after the teleport the player draws the right revolver, fires at the range through the
-# slow-motion trigger, slow motion starts and ends, and the revolver reloads back in its holster.
-code, out, err = run("--project", REPO, "--seconds", "16")
+# slow-motion trigger and holsters it; then the waves come and the player wins: every kind of enemy falls, a bandit's
+# dropped rifle is picked up, a grenade and a bait are thrown, the altar is defended and the gate opens.
+code, out, err = run("--project", REPO, "--seconds", "120")
 expect(code == 0, f"the whole demo exited {code}: {err}")
-order = ["player teleports from", "right hand grabs Revolver_Right", "slow motion toward 0.33", "Revolver_Right fires (5 left)",
-         "hits Target_2 for 100", "slow motion ends", "Revolver_Right reloads"]
-expect(all(line in out for line in order), f"the timeline shows the shooting: {out[-1500:]}")
-expect(all(out.index(a) < out.index(b) for a, b in zip(order, order[1:])), "draw, slow motion, shots, hits, end and reload in order")
+order = ["player teleports from", "right hand grabs Revolver_Right", "Revolver_Right fires (5 left)", "slow motion toward 0.33",
+         "hits Target_2 for 100", "slow motion ends", "Revolver_Right reloads", "left hand grabs Revolver_Left",
+         "BP_BasicEnemy_C_1 is killed by", "player takes 10 from BP_EnemyBullet", "BP_Bandit_C_0 drops its weapon as BP_Rifle_C_0",
+         "right hand grabs BP_Rifle_C_0", "BP_Chihuahua_C_0 is killed by", "BP_Grenade_C_1 explodes",
+         "BP_Mexican_C_0 is killed by BP_Grenade_C_1 (explosion)", "BP_Mariachi_C_0 is killed by", "Altar takes 20 from BP_Raider_C_0",
+         "Bait lands, luring enemies", "BP_Raider_C_1 is killed by", "Gate_Square opens"]
+missing = [line for line in order if line not in out]
+expect(not missing, f"the timeline tells the fight, missing {missing}: {out[-1500:]}")
+if not missing:
+    expect(all(out.index(a) < out.index(b) for a, b in zip(order, order[1:])), "the fight's beats come in the session's order")
+expect("player dies" not in out and re.search(r"^player: health [1-9][0-9.]*/100$", out, re.M), f"the player wins alive: {out[-1200:]}")
+expect(re.search(r"^kills: 10 \(", out, re.M) and "pool BP_Raider_C: 0 out, 2 idle" in out, f"the summary counts the kills and the pools: {out[-1200:]}")
+
+# The losing session: the player stands still, the waves reach them, they die, and the level starts again.
+code, out, err = run("--project", REPO, "--input", "/Game/Input/Stand", "--seconds", "100")
+expect(code == 0, f"the losing demo exited {code}: {err}")
+expect("player dies" in out and out.count("level Demo playing") == 2 and out.index("player dies") < out.rindex("level Demo playing"),
+       f"the player dies and the level restarts: {out[-1500:]}")
 
 # The slowest frame rate the program takes still plays every frame in full: its step is within the engine's largest.
 code, out, err = run("--project", REPO, "--fps", "3", "--seconds", "1")
@@ -258,7 +273,7 @@ with tempfile.TemporaryDirectory() as scratch:
            f"the summary gives the player's state and the kills after the counts: {tail}")
     pools = [line for line in tail if line.startswith("pool ")]
     expect([line.split(":")[0] for line in pools] == ["pool BP_BasicEnemy_C", "pool BP_Bandit_C", "pool BP_Mexican_C", "pool BP_Mariachi_C",
-                                                      "pool BP_Chihuahua_C", "pool BP_RollingSkull_C", "pool BP_Bullet_C",
+                                                      "pool BP_Chihuahua_C", "pool BP_RollingSkull_C", "pool BP_EnemyBullet_C", "pool BP_Rifle_C",
                                                       "pool AudioActor", "pool S_Shot (sound)"], f"one line per pool in order: {pools}")
     expect(tail[-1].startswith("hash: ") and tail[3:-1] == pools, f"the pools end the summary before the hash: {tail}")
     # A pool counts a live enemy as out and a queued one as idle: the enemy pools gave out their whole wave.
@@ -266,7 +281,7 @@ with tempfile.TemporaryDirectory() as scratch:
     # The enemies' hits reach the player's health, one line each, and the death is told once, at the hit that ends it.
     events = [line.split("] ", 1)[1] for line in lines if line.startswith("[")]
     hits = [event for event in events if event.startswith("player takes ")]
-    expect(hits and all(re.fullmatch(r"player takes [0-9.]+ from BP_(Chihuahua|Bullet)_C_[0-9]+, health [0-9.]+/100", hit) for hit in hits),
+    expect(hits and all(re.fullmatch(r"player takes [0-9.]+ from BP_(Chihuahua|EnemyBullet)_C_[0-9]+, health [0-9.]+/100", hit) for hit in hits),
            f"the enemies' hits on the player: {hits}")
     healths = [float(hit.rsplit("health ", 1)[1].split("/")[0]) for hit in hits]
     expect(healths == sorted(healths, reverse=True) and healths[-1:] == [0.0], f"each hit lowers the player's health to none: {healths}")
