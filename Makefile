@@ -46,11 +46,11 @@ fuzz: fuzz-build
 fuzz-ci: fuzz-build
 	./Build/fuzz/content_fuzz $(FUZZ_FLAGS) -max_total_time=60 Build/fuzz/corpus $(FUZZ_SEED_DIRS)
 
-# A level played wave after wave with its spawn points in horde mode and restarted as the game restarts it, checked
-# at every wave (Tests/Soak): an hour of game time, and a short form for CI. SOAK_SECONDS sets the game time of make
-# soak, SOAK_WAVES_PER_LEVEL the 30 s waves between restarts, SOAK_MAP the level (the enemy test level by default).
+# A level's fight played as its content sets it, the player's side killing each enemy a few seconds after it arrives,
+# and the level restarted after every fight as the game restarts it, checked at every wave and at every fight's end
+# (Tests/Soak): an hour of game time, and a short form for CI. SOAK_SECONDS sets the game time of make soak, SOAK_MAP
+# the level (the demo by default; EnemyTest is the enemy test level).
 SOAK_SECONDS ?= 3600
-SOAK_WAVES_PER_LEVEL ?= 10
 SOAK_MAP ?=
 SOAK_MAP_ARG := $(if $(SOAK_MAP),--map $(SOAK_MAP))
 
@@ -59,8 +59,8 @@ soak-build: deps
 	cmake --build --preset debug -j $(JOBS) --target cindermarrow_soak
 
 soak: soak-build
-	./Build/debug/Tests/cindermarrow_soak --seconds $(SOAK_SECONDS) --waves-per-level $(SOAK_WAVES_PER_LEVEL) $(SOAK_MAP_ARG)
+	./Build/debug/Tests/cindermarrow_soak --seconds $(SOAK_SECONDS) $(SOAK_MAP_ARG)
 
-# Two levels of two waves: the restart is played too.
+# Three of the demo's fights: two restarts are played too.
 soak-ci: soak-build
-	./Build/debug/Tests/cindermarrow_soak --seconds 120 --waves-per-level 2 $(SOAK_MAP_ARG)
+	./Build/debug/Tests/cindermarrow_soak --seconds 200 $(SOAK_MAP_ARG)
