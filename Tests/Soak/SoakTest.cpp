@@ -571,8 +571,9 @@ TEST_F(SoakTest, FightsAndLevelRestartsKeepActorsCountsAndMemory)
 		TotalKills += Figures.Kills;
 		if (Fight == 1)
 		{
-			std::printf("soak: fight 1: %d pooled (%d idle, %d out) at its end, %d timers, %d actors, %d objects, resident %.1f MiB, heap %.2f MiB\n",
-			            End.Pooled, End.Idle, End.InUse, End.Timers, Test->GetWorld()->GetActorList().Num(), FUObjectArray::Get().LiveCount(),
+			std::printf("soak: fight 1: %zu spawn points bring enemies, %zu spawner lists hold them, %zu gates; %d pooled (%d idle, %d out) at its end, "
+			            "%d timers, %d actors, %d objects, resident %.1f MiB, heap %.2f MiB\n",
+			            FightPoints.size(), FightLists.size(), Gates.size(), End.Pooled, End.Idle, End.InUse, End.Timers, Test->GetWorld()->GetActorList().Num(), FUObjectArray::Get().LiveCount(),
 			            MiB(Figures.Last.Resident), MiB(Figures.Last.Heap));
 		}
 		Fights.push_back(Figures);
