@@ -15,6 +15,7 @@
 #include "ContentModule.h"
 #include "Core/Audio/AudioActor.h"
 #include "Core/Characters/BasicEnemy.h"
+#include "Core/Components/ShootingComponent.h"
 #include "Core/Damage/HealthComponent.h"
 #include "Core/Damage/PunchDamageType.h"
 #include "Core/GameFramework/Spawning/SpawnManagerList.h"
@@ -42,6 +43,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -331,10 +333,23 @@ namespace
 					Pair.Value.IdleActors->ForEach([&](AActor* Actor) { ++Queued[Actor]; });
 				}
 			}
+			const FTimerManager& Timers = Test->GetWorld()->GetTimerManager();
 			for (const auto& [Actor, Times] : Queued)
 			{
 				EXPECT_EQ(Times, 1) << *Actor->GetName() << " is queued more than once";
 				EXPECT_TRUE(Actor->IsHidden()) << *Actor->GetName() << " is idle and in use";
+				// An idle enemy has none of its own timers armed: one would act on it in the pool or in its next life.
+				if (const ABasicEnemy* Enemy = Cast<ABasicEnemy>(const_cast<AActor*>(Actor)))
+				{
+					const UShootingComponent* Shooting = Enemy->FindComponentByClass<UShootingComponent>();
+					const std::pair<const char*, FTimerHandle> Handles[] = { { "state", Enemy->StateTimerHandle },
+						{ "fall check", Enemy->ZKillTimerHandle }, { "war cry", Enemy->WarcryTimerHandle },
+						{ "ragdoll", Enemy->RagdollTimerHandle }, { "shot cadence", Shooting ? Shooting->CadenceTimerHandle : FTimerHandle() } };
+					for (const auto& [Name, Handle] : Handles)
+					{
+						EXPECT_FALSE(Timers.IsTimerActive(Handle)) << *Enemy->GetName() << " is idle with its " << Name << " timer armed";
+					}
+				}
 			}
 			// Every pooled actor is still in the level, and either idle or out in use; none come from elsewhere.
 			std::map<const UClass*, int32> OutByClass;
