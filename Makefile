@@ -63,4 +63,4 @@ soak: soak-build
 
 # Three of the demo's fights: two restarts are played too.
 soak-ci: soak-build
-	./Build/debug/Tests/cindermarrow_soak --seconds 200 $(SOAK_MAP_ARG)
+	./Build/debug/Tests/cindermarrow_soak --seconds 250 $(SOAK_MAP_ARG)

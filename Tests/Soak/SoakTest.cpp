@@ -15,6 +15,7 @@
 #include "ContentModule.h"
 #include "Core/Audio/AudioActor.h"
 #include "Core/Characters/BasicEnemy.h"
+#include "Core/Characters/MotionControllerPawn.h"
 #include "Core/Components/ShootingComponent.h"
 #include "Core/Damage/HealthComponent.h"
 #include "Core/Damage/PunchDamageType.h"
@@ -54,7 +55,7 @@ namespace
 	std::string GMap = "/Game/Maps/Demo";
 	/** Game seconds an enemy fights after it arrives before the player's side kills it: long enough to walk, shoot
 	 *  and throw, short enough that the standing player outlives every wave. */
-	constexpr float FightingSeconds = 4.f;
+	constexpr float FightingSeconds = 8.f;
 	/** A fight still going after this long has stalled: an enemy that never comes back, a list that never empties. */
 	constexpr float LongestFight = 900.f;
 	/** Damage the player's side deals: more than any enemy's health. */
@@ -153,6 +154,8 @@ namespace
 		int32 Kills = 0;
 		int32 MostOut = 0;
 		float Seconds = 0.f;
+		/** The player's health at the fight's end: what the standing player had to spare. */
+		float PlayerHealth = 0.f;
 		FMemorySample First;
 		FMemorySample Last;
 
@@ -464,9 +467,9 @@ namespace
 	void PrintFight(const FFightFigures& Figures)
 	{
 		const std::optional<long> PerLife = Figures.BytesPerLife();
-		std::printf("soak: fight %d: %d spawn points' waves in %.0f s, %d kills, most enemies out %d (skulls included), %d enemy lives after its first wave; heap %.2f -> %.2f MiB (%+.1f KiB), "
+		std::printf("soak: fight %d: %d spawn points' waves in %.0f s, %d kills, most enemies out %d (skulls included), player health %g at the end, %d enemy lives after its first wave; heap %.2f -> %.2f MiB (%+.1f KiB), "
 		            "resident %.1f -> %.1f MiB; %s bytes of growth per enemy life\n",
-		            Figures.Fight, Figures.Waves, Figures.Seconds, Figures.Kills, Figures.MostOut, Figures.Lives(), MiB(Figures.First.Heap), MiB(Figures.Last.Heap),
+		            Figures.Fight, Figures.Waves, Figures.Seconds, Figures.Kills, Figures.MostOut, Figures.PlayerHealth, Figures.Lives(), MiB(Figures.First.Heap), MiB(Figures.Last.Heap),
 		            Figures.HeapGrowth() / 1024.0, MiB(Figures.First.Resident), MiB(Figures.Last.Resident),
 		            PerLife ? std::to_string(*PerLife).c_str() : "no");
 		std::fflush(stdout);
@@ -574,6 +577,8 @@ TEST_F(SoakTest, FightsAndLevelRestartsKeepActorsCountsAndMemory)
 		const FCheckFigures End = CheckPoint(0);
 		EXPECT_EQ(End.EnemiesOut, 0) << "the fight ended with enemies out";
 		EXPECT_EQ(PlayerDeaths, 0) << "the player's side lost the fight";
+		const AMotionControllerPawn* Player = Test->GetPawn<AMotionControllerPawn>();
+		Figures.PlayerHealth = Player && Player->HealthComponent ? Player->HealthComponent->Health : 0.f;
 		EXPECT_TRUE(FightListsEmpty()) << "a spawner list of the fight still reports enemies";
 		for (const std::string& Gate : Gates)
 		{
