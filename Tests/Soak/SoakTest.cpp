@@ -55,7 +55,7 @@ namespace
 	std::string GMap = "/Game/Maps/Demo";
 	/** Game seconds an enemy fights after it arrives before the player's side kills it: long enough to walk, shoot
 	 *  and throw, short enough that the standing player outlives every wave. */
-	constexpr float FightingSeconds = 8.f;
+	constexpr float FightingSeconds = 6.f;
 	/** A fight still going after this long has stalled: an enemy that never comes back, a list that never empties. */
 	constexpr float LongestFight = 900.f;
 	/** Damage the player's side deals: more than any enemy's health. */
