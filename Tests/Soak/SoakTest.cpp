@@ -3,8 +3,8 @@
 // player's side kills every enemy a few seconds after it arrives, so the waves come one after another until the
 // level's spawner lists report every enemy gone and its gates open. The level's book-keeping is checked at every
 // wave and at the fight's end: pooled actors neither lost nor out twice, spawner counts matching the actors they
-// brought, timers not piling up, and resident memory holding after the first wave of the first fight. Each fight's
-// memory growth and the bytes one enemy life leaves behind are reported.
+// brought, no idle enemy with a timer of its own armed, timers not piling up, and resident memory holding after the
+// first wave of the first fight. Each fight's memory growth and the bytes one enemy life leaves behind are reported.
 //
 // Options (each also from the environment):
 //   --seconds N  CM_SOAK_SECONDS  game seconds of the whole run (3600); the fight under way at the end is finished
