@@ -4,7 +4,7 @@
 // of the primitives' bodies in registration order, joints and handles, and the buffers the step and the queries reuse
 // so that a steady frame allocates nothing. Each concern has its own source file: PhysShapes (geometry to Bullet
 // shapes), PhysBodies (bodies and their state), PhysJoints (ragdolls, joints, physics handles), PhysStep (the step,
-// contacts and hits, write-back) and PhysQueries (traces, sweeps, overlaps).
+// contacts and hits, write-back), PhysQueries (traces, sweeps, overlaps) and PhysMemory (where Bullet allocates).
 
 #include "Components/PrimitiveComponent.h"
 #include "PhysicsEngine/Bullet/PhysConversions.h"
