@@ -26,6 +26,20 @@ namespace
 		}
 		return Rotation.Rotator();
 	}
+
+	/** Visits every component attached below the parent, without gathering them first. */
+	template <typename VisitType>
+	void ForEachDescendant(const USceneComponent& Parent, const VisitType& Visit)
+	{
+		for (USceneComponent* Child : Parent.GetAttachChildren())
+		{
+			if (Child)
+			{
+				Visit(*Child);
+				ForEachDescendant(*Child, Visit);
+			}
+		}
+	}
 }
 
 USceneComponent::USceneComponent()
@@ -624,12 +638,7 @@ void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildr
 	bVisible = bNewVisibility;
 	if (bPropagateToChildren)
 	{
-		TArray<USceneComponent*> Descendants;
-		GetChildrenComponents(true, Descendants);
-		for (USceneComponent* Child : Descendants)
-		{
-			Child->bVisible = bNewVisibility;
-		}
+		ForEachDescendant(*this, [bNewVisibility](USceneComponent& Child) { Child.bVisible = bNewVisibility; });
 	}
 }
 
@@ -643,12 +652,7 @@ void USceneComponent::SetHiddenInGame(bool NewHidden, bool bPropagateToChildren)
 	bHiddenInGame = NewHidden;
 	if (bPropagateToChildren)
 	{
-		TArray<USceneComponent*> Descendants;
-		GetChildrenComponents(true, Descendants);
-		for (USceneComponent* Child : Descendants)
-		{
-			Child->bHiddenInGame = NewHidden;
-		}
+		ForEachDescendant(*this, [NewHidden](USceneComponent& Child) { Child.bHiddenInGame = NewHidden; });
 	}
 }
 
