@@ -4,6 +4,8 @@
 #include "GameFramework/Actor.h"
 #include "Logging/LogMacros.h"
 
+#include <cstring>
+
 DEFINE_LOG_CATEGORY_STATIC(LogSceneComponent, Log, All);
 
 namespace
@@ -216,12 +218,32 @@ FTransform USceneComponent::GetAttachParentTransform() const
 
 FTransform USceneComponent::GetComponentTransform() const
 {
+	const FTransform Parent = AttachParent ? GetAttachParentTransform() : FTransform::Identity;
+	const FQuat ParentRotation = Parent.GetRotation();
+	const FVector ParentTranslation = Parent.GetTranslation();
+	const FVector ParentScale = Parent.GetScale3D();
+	const float Inputs[FWorldTransformCache::NumInputs] = { RelativeLocation.X, RelativeLocation.Y, RelativeLocation.Z, RelativeRotation.Pitch, RelativeRotation.Yaw, RelativeRotation.Roll, RelativeScale3D.X, RelativeScale3D.Y, RelativeScale3D.Z,
+		ParentRotation.X, ParentRotation.Y, ParentRotation.Z, ParentRotation.W, ParentTranslation.X, ParentTranslation.Y, ParentTranslation.Z, ParentScale.X, ParentScale.Y, ParentScale.Z };
+	const uint32 Flags = (AttachParent ? 1u : 0u) | (bAbsoluteLocation ? 2u : 0u) | (bAbsoluteRotation ? 4u : 0u) | (bAbsoluteScale ? 8u : 0u);
+	if (WorldCache.bValid && WorldCache.Flags == Flags && std::memcmp(WorldCache.Inputs, Inputs, sizeof(Inputs)) == 0)
+	{
+		return WorldCache.World;
+	}
+	WorldCache.World = ComputeComponentTransform(Parent);
+	std::memcpy(WorldCache.Inputs, Inputs, sizeof(Inputs));
+	WorldCache.Flags = Flags;
+	WorldCache.bValid = true;
+	return WorldCache.World;
+}
+
+FTransform USceneComponent::ComputeComponentTransform(const FTransform& Parent) const
+{
 	const FTransform Relative = GetRelativeTransform();
 	if (!AttachParent)
 	{
 		return Relative;
 	}
-	FTransform World = Relative * GetAttachParentTransform();
+	FTransform World = Relative * Parent;
 	if (bAbsoluteLocation)
 	{
 		World.SetTranslation(RelativeLocation);
