@@ -1,10 +1,14 @@
 // Overlaps and sweep hits: begin and end events as shapes move, collision switches, pair responses, sweeps along a
-// path, blocking sweeps with hits on both sides, spawn and level-load updates, and destroy.
+// path, blocking sweeps with hits on both sides, spawn and level-load updates, destroy, and bodies of several shapes.
 
 #include "CollisionTestTypes.h"
 
+#include "Components/StaticMeshComponent.h"
 #include "Engine/CollisionProfile.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"
+#include "UObject/UObjectGlobals.h"
 #include "Support/BareWorld.h"
 
 #include <gtest/gtest.h>
@@ -245,4 +249,53 @@ TEST_F(CollisionOverlapTest, HandlersMayMoveOthersIntoOverlaps)
 	EXPECT_TRUE(Journal().Contains(TEXT("Pushed:ComponentBegin:Trigger")));
 	EXPECT_TRUE(Journal().Contains(TEXT("Pushed:ComponentBegin:Mover"))) << "the pushed sphere ends touching the mover";
 	EXPECT_FALSE(Journal().Contains(TEXT("Bystander:ComponentBegin:Mover"))) << "what a sweeping component carries is not in its way";
+}
+
+TEST_F(CollisionOverlapTest, ABodyOfSeveralShapesOverlapsWhereAShapeIsNotWhereOnlyItsBoundsAre)
+{
+	// Two spheres of radius 20 at x = -100 and x = 100 in one body, and a sphere of radius 10 passing along x: it
+	// touches a shape within 30 of its centre, never in the gap between them, whichever of the two moves.
+	UStaticMesh* Mesh = NewObject<UStaticMesh>();
+	for (const float X : { -100.f, 100.f })
+	{
+		FKSphereElem Sphere;
+		Sphere.Center = FVector(X, 0.f, 0.f);
+		Sphere.Radius = 20.f;
+		Mesh->AggGeom.SphereElems.Add(Sphere);
+	}
+	struct FCase
+	{
+		const char* Name;
+		bool bBodyMoves;
+	};
+	for (const FCase& Case : { FCase{ "the sphere moves", false }, FCase{ "the body moves", true } })
+	{
+		AStaticMeshActor* Pair = Spawn<AStaticMeshActor>(FVector(0.f, 0.f, 500.f));
+		UStaticMeshComponent* Body = Pair->GetStaticMeshComponent();
+		Body->SetMobility(EComponentMobility::Movable);
+		Body->SetCollisionProfileName(TEXT("OverlapAllDynamic"));
+		ASSERT_TRUE(Body->SetStaticMesh(Mesh)) << Case.Name;
+		ACollisionSphereActor* Mover = Spawn<ACollisionSphereActor>(FVector(-300.f, 0.f, 500.f));
+		TArray<float> Touching;
+		for (float X = -200.f; X <= 200.f; X += 20.f)
+		{
+			if (Case.bBodyMoves)
+			{
+				Mover->SetActorLocation(FVector(0.f, 0.f, 500.f));
+				Pair->SetActorLocation(FVector(-X, 0.f, 500.f));
+			}
+			else
+			{
+				Mover->SetActorLocation(FVector(X, 0.f, 500.f));
+			}
+			EXPECT_EQ(Body->IsOverlappingComponent(Mover->Sphere), Mover->Sphere->IsOverlappingComponent(Body)) << Case.Name << " at " << X;
+			if (Mover->Sphere->IsOverlappingComponent(Body))
+			{
+				Touching.Add(X);
+			}
+		}
+		EXPECT_EQ(Touching, TArray<float>({ -120.f, -100.f, -80.f, 80.f, 100.f, 120.f })) << Case.Name;
+		Pair->Destroy();
+		Mover->Destroy();
+	}
 }

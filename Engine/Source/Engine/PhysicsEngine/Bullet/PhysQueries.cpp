@@ -7,6 +7,8 @@
 #include "GameFramework/Actor.h"
 #include "Math/UnrealMathUtility.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <cmath>
@@ -672,6 +674,134 @@ namespace
 	};
 }
 
+namespace
+{
+	/** Hands each point a pair's algorithm finds to a contact callback, as Bullet's own contact tests do. */
+	struct FForwardedResult : public btManifoldResult
+	{
+		btCollisionWorld::ContactResultCallback& Callback;
+
+		FForwardedResult(const btCollisionObjectWrapper* Wrap0, const btCollisionObjectWrapper* Wrap1, btCollisionWorld::ContactResultCallback& InCallback)
+			: btManifoldResult(Wrap0, Wrap1), Callback(InCallback)
+		{
+		}
+
+		void addContactPoint(const btVector3& NormalOnBInWorld, const btVector3& PointInWorld, btScalar Depth) override
+		{
+			const btVector3 PointOnA = PointInWorld + NormalOnBInWorld * Depth;
+			btManifoldPoint Point(m_body0Wrap->getWorldTransform().invXform(PointOnA), m_body1Wrap->getWorldTransform().invXform(PointInWorld), NormalOnBInWorld, Depth);
+			Point.m_positionWorldOnA = PointOnA;
+			Point.m_positionWorldOnB = PointInWorld;
+			Callback.addSingleResult(Point, m_body0Wrap, m_partId0, m_index0, m_body1Wrap, m_partId1, m_index1);
+		}
+	};
+
+	/**
+	 * A contact test of one object against the scene, as Bullet's runs it: the same candidates in the same order,
+	 * each pair through the algorithm Bullet picks. A compound of convex shapes against a convex shape is taken
+	 * child by child, as Bullet's compound algorithm does, but only the children whose boxes meet the other shape
+	 * get an algorithm: Bullet's builds one, with its manifold, for every child of every candidate.
+	 */
+	template <typename CallbackType>
+	struct TContactSearch : public btBroadphaseAabbCallback
+	{
+		btCollisionWorld& World;
+		btCollisionObject& Query;
+		CallbackType& Callback;
+
+		TContactSearch(btCollisionWorld& InWorld, btCollisionObject& InQuery, CallbackType& InCallback) : World(InWorld), Query(InQuery), Callback(InCallback) {}
+
+		void Run()
+		{
+			btVector3 Min;
+			btVector3 Max;
+			Query.getCollisionShape()->getAabb(Query.getWorldTransform(), Min, Max);
+			World.getBroadphase()->aabbTest(Min, Max, *this);
+		}
+
+		bool process(const btBroadphaseProxy* Proxy) override
+		{
+			btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+			if (Object == &Query || !Callback.needsCollision(Object->getBroadphaseHandle()))
+			{
+				return true;
+			}
+			if (!TestCompoundPair(Query, *Object))
+			{
+				World.contactPairTest(&Query, Object, Callback);
+			}
+			return true;
+		}
+
+		static bool IsConvexCompound(const btCollisionShape& Shape)
+		{
+			if (!Shape.isCompound())
+			{
+				return false;
+			}
+			const btCompoundShape& Compound = static_cast<const btCompoundShape&>(Shape);
+			for (int Index = 0; Index < Compound.getNumChildShapes(); ++Index)
+			{
+				if (!Compound.getChildShape(Index)->isConvex())
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
+		/** False when the pair is not a compound of convex shapes against a convex shape; Bullet's test runs then. */
+		bool TestCompoundPair(const btCollisionObject& A, const btCollisionObject& B)
+		{
+			const bool bCompoundA = IsConvexCompound(*A.getCollisionShape());
+			const bool bCompoundB = IsConvexCompound(*B.getCollisionShape());
+			if (bCompoundA == bCompoundB)
+			{
+				return false;
+			}
+			const btCollisionObject& CompoundObject = bCompoundA ? A : B;
+			const btCollisionObject& Other = bCompoundA ? B : A;
+			if (!Other.getCollisionShape()->isConvex())
+			{
+				return false;
+			}
+			const btCompoundShape& Compound = *static_cast<const btCompoundShape*>(CompoundObject.getCollisionShape());
+			btDispatcher& Dispatcher = *World.getDispatcher();
+			const btTransform& CompoundPose = CompoundObject.getWorldTransform();
+			btCollisionObjectWrapper CompoundWrap(nullptr, &Compound, &CompoundObject, CompoundPose, -1, -1);
+			btCollisionObjectWrapper OtherWrap(nullptr, Other.getCollisionShape(), &Other, Other.getWorldTransform(), -1, -1);
+			btVector3 OtherMin;
+			btVector3 OtherMax;
+			Other.getCollisionShape()->getAabb(Other.getWorldTransform(), OtherMin, OtherMax);
+			for (int Index = 0; Index < Compound.getNumChildShapes(); ++Index)
+			{
+				const btCollisionShape* Child = Compound.getChildShape(Index);
+				const btTransform& ChildPose = Compound.getChildTransform(Index);
+				const btTransform ChildWorld = CompoundPose * ChildPose;
+				btVector3 ChildMin;
+				btVector3 ChildMax;
+				Child->getAabb(ChildWorld, ChildMin, ChildMax);
+				if (!TestAabbAgainstAabb2(ChildMin, ChildMax, OtherMin, OtherMax))
+				{
+					continue;
+				}
+				btCollisionObjectWrapper ChildWrap(&CompoundWrap, Child, &CompoundObject, ChildWorld, ChildPose, -1, Index);
+				btCollisionAlgorithm* Algorithm = Dispatcher.findAlgorithm(&ChildWrap, &OtherWrap, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+				if (!Algorithm)
+				{
+					continue;
+				}
+				FForwardedResult Result(&ChildWrap, &OtherWrap, Callback);
+				Result.setShapeIdentifiersA(-1, Index);
+				Algorithm->processCollision(&ChildWrap, &OtherWrap, World.getDispatchInfo(), &Result);
+				Algorithm->~btCollisionAlgorithm();
+				Dispatcher.freeCollisionAlgorithm(Algorithm);
+			}
+			return true;
+		}
+	};
+}
+
 void FPhysSceneImpl::FindComponentOverlaps(const UPrimitiveComponent* Component, TArray<FOverlapInfo>& OutOverlaps) const
 {
 	OutOverlaps.Reset();
@@ -687,7 +817,7 @@ void FPhysSceneImpl::FindComponentOverlaps(const UPrimitiveComponent* Component,
 	for (const FBodyPtr& Body : Record->Bodies)
 	{
 		TContactCallback<FOverlapResponse> Callback(Respond, Body->Rigid.get(), true, ScratchStart);
-		CollisionWorld.contactTest(Body->Rigid.get(), Callback);
+		TContactSearch<TContactCallback<FOverlapResponse>>(CollisionWorld, *Body->Rigid, Callback).Run();
 		for (const FRawHit& Hit : Callback.Hits)
 		{
 			const bool bSeen = Found.ContainsByPredicate([&Hit](const FRawHit& Each) { return Each.Body->Record == Hit.Body->Record; });
