@@ -5,7 +5,8 @@
 // hooks and a tick of its own in the last group before the step: taking from the pools and firing, with input;
 // pre-physics ticks (movement, the trees' ticking, game actors); the physics step and its hit events; post-physics
 // ticks, timers and latent actions (the trees' waits, game timers, pools' returns); end of frame (audio, particles).
-// The worst frame is printed with its own split.
+// The worst frame is printed with its own split. CM_COMBAT_FRAMES sets another number of measured frames, for a
+// shorter run under a profiler.
 
 #include "BenchSupport.h"
 #include "HeapCounter.h"
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -37,7 +39,7 @@ namespace
 {
 	constexpr float FrameSeconds = 1.f / 90.f;
 	constexpr int32 WarmUpFrames = 900;
-	constexpr int32 MeasuredFrames = 10000;
+	constexpr int32 DefaultMeasuredFrames = 10000;
 	constexpr int32 EnemiesPerKind = 6;
 	constexpr int32 NumSkulls = 10;
 	constexpr int32 NumBullets = 100;
@@ -234,6 +236,14 @@ namespace
 		}
 	};
 
+	/** The frames measured: CM_COMBAT_FRAMES when set (a shorter run for a profiler), else the default. */
+	int32 MeasuredFrameCount()
+	{
+		const char* Given = std::getenv("CM_COMBAT_FRAMES");
+		const int32 Count = Given ? std::atoi(Given) : 0;
+		return Count > 0 ? Count : DefaultMeasuredFrames;
+	}
+
 	double MedianOf(std::vector<double> Values)
 	{
 		std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
@@ -247,7 +257,8 @@ namespace
 			State.SkipWithError("the project did not start");
 			return;
 		}
-		std::vector<double> Frames(MeasuredFrames);
+		const int32 MeasuredFrames = MeasuredFrameCount();
+		std::vector<double> Frames(static_cast<size_t>(MeasuredFrames));
 		std::array<double, NumSplits> Totals{};
 		std::array<double, NumSplits> WorstSplit{};
 		double Allocations = 0.;
