@@ -13,7 +13,9 @@
 
 #include "Components/PrimitiveComponent.h"
 #include "ContentModule.h"
+#include "Core/Characters/MotionControllerPawn.h"
 #include "Core/Components/ShootingComponent.h"
+#include "Core/GameFramework/Spawning/SpawnManagerList.h"
 #include "Core/Placeables/Weapons/Bullets/Bullet.h"
 #include "Core/Pool/PoolManager.h"
 #include "Engine/EngineBaseTypes.h"
@@ -43,6 +45,7 @@ namespace
 	constexpr int32 EnemiesPerKind = 6;
 	constexpr int32 NumSkulls = 10;
 	constexpr int32 NumBullets = 100;
+	constexpr int32 NumEnemyBullets = 20;
 	constexpr int32 NumShells = 10;
 	constexpr int32 NumCrates = 10;
 	/** The main square, where the demo's fight is. */
@@ -129,6 +132,18 @@ namespace
 				return false;
 			}
 			World = Engine->GetGameWorld();
+			// The square's own waves stay home, and the player outlives the fight: a death would restart the level.
+			for (AActor* Actor : World->GetActorList())
+			{
+				if (const ASpawnManagerList* List = Cast<ASpawnManagerList>(Actor))
+				{
+					List->StopAllSpawnersInList();
+				}
+				else if (AMotionControllerPawn* Player = Cast<AMotionControllerPawn>(Actor))
+				{
+					Player->bAllowTobrelioDeath = false;
+				}
+			}
 			const TCHAR* const Enemies[] = { TEXT("/Game/Blueprints/BP_BasicEnemy"), TEXT("/Game/Blueprints/BP_Bandit"), TEXT("/Game/Blueprints/BP_Mexican"), TEXT("/Game/Blueprints/BP_Mariachi"), TEXT("/Game/Blueprints/BP_Chihuahua") };
 			float Ring = 600.f;
 			for (const TCHAR* Path : Enemies)
@@ -140,7 +155,8 @@ namespace
 			Kinds.push_back({ LoadGameClass(TEXT("/Script/Cindermarrow.BulletShell")), NumShells, 200.f, 120.f });
 			Kinds.push_back({ LoadGameClass(TEXT("/Game/Blueprints/BP_Crate")), NumCrates, 300.f, 120.f });
 			UClass* BulletClass = LoadGameClass(TEXT("/Game/Blueprints/BP_Bullet"));
-			if (!BulletClass)
+			UClass* EnemyBulletClass = LoadGameClass(TEXT("/Game/Blueprints/BP_EnemyBullet"));
+			if (!BulletClass || !EnemyBulletClass)
 			{
 				return false;
 			}
@@ -160,6 +176,10 @@ namespace
 			FActorPool BulletPool;
 			BulletPool.NumberOfActors = NumBullets;
 			Pools->ActorPools.Add(TSubclassOf<AActor>(BulletClass), std::move(BulletPool));
+			// The bandits' shots, taken by the bandits themselves.
+			FActorPool EnemyBulletPool;
+			EnemyBulletPool.NumberOfActors = NumEnemyBullets;
+			Pools->ActorPools.Add(TSubclassOf<AActor>(EnemyBulletClass), std::move(EnemyBulletPool));
 			Pools->FinishSpawning(Origin);
 
 			AActor* Holder = World->SpawnActor(AActor::StaticClass(), &Muzzle);
