@@ -5,14 +5,17 @@
 // hooks and a tick of its own in the last group before the step: taking from the pools and firing, with input;
 // pre-physics ticks (movement, the trees' ticking, game actors); the physics step and its hit events; post-physics
 // ticks, timers and latent actions (the trees' waits, game timers, pools' returns); end of frame (audio, particles).
-// The worst frame is printed with its own split.
+// The worst frame is printed with its own split. CM_COMBAT_FRAMES sets another number of measured frames, for a
+// shorter run under a profiler.
 
 #include "BenchSupport.h"
 #include "HeapCounter.h"
 
 #include "Components/PrimitiveComponent.h"
 #include "ContentModule.h"
+#include "Core/Characters/MotionControllerPawn.h"
 #include "Core/Components/ShootingComponent.h"
+#include "Core/GameFramework/Spawning/SpawnManagerList.h"
 #include "Core/Placeables/Weapons/Bullets/Bullet.h"
 #include "Core/Pool/PoolManager.h"
 #include "Engine/EngineBaseTypes.h"
@@ -30,6 +33,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -37,10 +41,11 @@ namespace
 {
 	constexpr float FrameSeconds = 1.f / 90.f;
 	constexpr int32 WarmUpFrames = 900;
-	constexpr int32 MeasuredFrames = 10000;
+	constexpr int32 DefaultMeasuredFrames = 10000;
 	constexpr int32 EnemiesPerKind = 6;
 	constexpr int32 NumSkulls = 10;
 	constexpr int32 NumBullets = 100;
+	constexpr int32 NumEnemyBullets = 20;
 	constexpr int32 NumShells = 10;
 	constexpr int32 NumCrates = 10;
 	/** The main square, where the demo's fight is. */
@@ -127,6 +132,18 @@ namespace
 				return false;
 			}
 			World = Engine->GetGameWorld();
+			// The square's own waves stay home, and the player outlives the fight: a death would restart the level.
+			for (AActor* Actor : World->GetActorList())
+			{
+				if (const ASpawnManagerList* List = Cast<ASpawnManagerList>(Actor))
+				{
+					List->StopAllSpawnersInList();
+				}
+				else if (AMotionControllerPawn* Player = Cast<AMotionControllerPawn>(Actor))
+				{
+					Player->bAllowTobrelioDeath = false;
+				}
+			}
 			const TCHAR* const Enemies[] = { TEXT("/Game/Blueprints/BP_BasicEnemy"), TEXT("/Game/Blueprints/BP_Bandit"), TEXT("/Game/Blueprints/BP_Mexican"), TEXT("/Game/Blueprints/BP_Mariachi"), TEXT("/Game/Blueprints/BP_Chihuahua") };
 			float Ring = 600.f;
 			for (const TCHAR* Path : Enemies)
@@ -138,7 +155,8 @@ namespace
 			Kinds.push_back({ LoadGameClass(TEXT("/Script/Cindermarrow.BulletShell")), NumShells, 200.f, 120.f });
 			Kinds.push_back({ LoadGameClass(TEXT("/Game/Blueprints/BP_Crate")), NumCrates, 300.f, 120.f });
 			UClass* BulletClass = LoadGameClass(TEXT("/Game/Blueprints/BP_Bullet"));
-			if (!BulletClass)
+			UClass* EnemyBulletClass = LoadGameClass(TEXT("/Game/Blueprints/BP_EnemyBullet"));
+			if (!BulletClass || !EnemyBulletClass)
 			{
 				return false;
 			}
@@ -158,6 +176,10 @@ namespace
 			FActorPool BulletPool;
 			BulletPool.NumberOfActors = NumBullets;
 			Pools->ActorPools.Add(TSubclassOf<AActor>(BulletClass), std::move(BulletPool));
+			// The bandits' shots, taken by the bandits themselves.
+			FActorPool EnemyBulletPool;
+			EnemyBulletPool.NumberOfActors = NumEnemyBullets;
+			Pools->ActorPools.Add(TSubclassOf<AActor>(EnemyBulletClass), std::move(EnemyBulletPool));
 			Pools->FinishSpawning(Origin);
 
 			AActor* Holder = World->SpawnActor(AActor::StaticClass(), &Muzzle);
@@ -234,6 +256,14 @@ namespace
 		}
 	};
 
+	/** The frames measured: CM_COMBAT_FRAMES when set (a shorter run for a profiler), else the default. */
+	int32 MeasuredFrameCount()
+	{
+		const char* Given = std::getenv("CM_COMBAT_FRAMES");
+		const int32 Count = Given ? std::atoi(Given) : 0;
+		return Count > 0 ? Count : DefaultMeasuredFrames;
+	}
+
 	double MedianOf(std::vector<double> Values)
 	{
 		std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
@@ -247,7 +277,8 @@ namespace
 			State.SkipWithError("the project did not start");
 			return;
 		}
-		std::vector<double> Frames(MeasuredFrames);
+		const int32 MeasuredFrames = MeasuredFrameCount();
+		std::vector<double> Frames(static_cast<size_t>(MeasuredFrames));
 		std::array<double, NumSplits> Totals{};
 		std::array<double, NumSplits> WorstSplit{};
 		double Allocations = 0.;

@@ -1,10 +1,13 @@
 // Overlaps and sweep hits: begin and end events as shapes move, collision switches, pair responses, sweeps along a
-// path, blocking sweeps with hits on both sides, spawn and level-load updates, destroy, and a
-// child sphere that its parent carries.
+// path, blocking sweeps with hits on both sides, spawn and level-load updates, destroy, a child sphere that its
+// parent carries, and bodies of several shapes.
 
 #include "CollisionTestTypes.h"
 
+#include "Components/StaticMeshComponent.h"
 #include "Engine/CollisionProfile.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"
 #include "UObject/UObjectGlobals.h"
 #include "Support/BareWorld.h"
@@ -296,5 +299,54 @@ TEST_F(CollisionOverlapTest, AChildSphereOfAbsoluteScaleOverlapsWhereItsParentTa
 			EXPECT_EQ(Probe->Sphere->IsOverlappingComponent(Child), Case.bOverlaps) << "probe at " << *Case.Offset.ToString();
 			EXPECT_EQ(Child->IsOverlappingComponent(Probe->Sphere), Case.bOverlaps) << "both sides agree";
 		}
+	}
+}
+
+TEST_F(CollisionOverlapTest, ABodyOfSeveralShapesOverlapsWhereAShapeIsNotWhereOnlyItsBoundsAre)
+{
+	// Two spheres of radius 20 at x = -100 and x = 100 in one body, and a sphere of radius 10 passing along x: it
+	// touches a shape within 30 of its centre, never in the gap between them, whichever of the two moves.
+	UStaticMesh* Mesh = NewObject<UStaticMesh>();
+	for (const float X : { -100.f, 100.f })
+	{
+		FKSphereElem Sphere;
+		Sphere.Center = FVector(X, 0.f, 0.f);
+		Sphere.Radius = 20.f;
+		Mesh->AggGeom.SphereElems.Add(Sphere);
+	}
+	struct FCase
+	{
+		const char* Name;
+		bool bBodyMoves;
+	};
+	for (const FCase& Case : { FCase{ "the sphere moves", false }, FCase{ "the body moves", true } })
+	{
+		AStaticMeshActor* Pair = Spawn<AStaticMeshActor>(FVector(0.f, 0.f, 500.f));
+		UStaticMeshComponent* Body = Pair->GetStaticMeshComponent();
+		Body->SetMobility(EComponentMobility::Movable);
+		Body->SetCollisionProfileName(TEXT("OverlapAllDynamic"));
+		ASSERT_TRUE(Body->SetStaticMesh(Mesh)) << Case.Name;
+		ACollisionSphereActor* Mover = Spawn<ACollisionSphereActor>(FVector(-300.f, 0.f, 500.f));
+		TArray<float> Touching;
+		for (float X = -200.f; X <= 200.f; X += 20.f)
+		{
+			if (Case.bBodyMoves)
+			{
+				Mover->SetActorLocation(FVector(0.f, 0.f, 500.f));
+				Pair->SetActorLocation(FVector(-X, 0.f, 500.f));
+			}
+			else
+			{
+				Mover->SetActorLocation(FVector(X, 0.f, 500.f));
+			}
+			EXPECT_EQ(Body->IsOverlappingComponent(Mover->Sphere), Mover->Sphere->IsOverlappingComponent(Body)) << Case.Name << " at " << X;
+			if (Mover->Sphere->IsOverlappingComponent(Body))
+			{
+				Touching.Add(X);
+			}
+		}
+		EXPECT_EQ(Touching, TArray<float>({ -120.f, -100.f, -80.f, 80.f, 100.f, 120.f })) << Case.Name;
+		Pair->Destroy();
+		Mover->Destroy();
 	}
 }

@@ -1,11 +1,16 @@
 // World queries: channel responses for traces and sweeps, multi-hit ordering, queries starting inside geometry,
-// object-type queries, ignored actors, overlap queries and the encroachment check of spawns.
+// object-type queries, ignored actors, overlap queries, the encroachment check of spawns, and sweeps past bodies of
+// several shapes.
 
 #include "CollisionTestTypes.h"
 
+#include "Components/StaticMeshComponent.h"
 #include "Engine/CollisionProfile.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"
 #include "Support/BareWorld.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -183,4 +188,40 @@ TEST_F(CollisionQueryTest, SpawnRefusedWhereTheRootWouldStartInBlockingGeometry)
 	EXPECT_NE(World->SpawnActor(ACollisionBoxActor::StaticClass(), &Outside, &Rotation, Parameters), nullptr);
 	// An overlapping shape is not blocking geometry.
 	EXPECT_NE(World->SpawnActor(ACollisionSphereActor::StaticClass(), &Inside, &Rotation, Parameters), nullptr);
+}
+
+TEST_F(CollisionQueryTest, SweepsMeetTheShapesOfABodyOfSeveralShapesNotTheGapBetweenThem)
+{
+	// Two spheres of radius 20 at y = -100 and y = 100 in one body at the origin; a sphere of radius 10 swept along
+	// x at a height of y meets a shape only where one lies, and stops where it first touches it.
+	UStaticMesh* Mesh = NewObject<UStaticMesh>();
+	for (const float Y : { -100.f, 100.f })
+	{
+		FKSphereElem Sphere;
+		Sphere.Center = FVector(0.f, Y, 0.f);
+		Sphere.Radius = 20.f;
+		Mesh->AggGeom.SphereElems.Add(Sphere);
+	}
+	AStaticMeshActor* Pair = Spawn<AStaticMeshActor>(FVector::ZeroVector);
+	Pair->GetStaticMeshComponent()->SetMobility(EComponentMobility::Movable);
+	Pair->GetStaticMeshComponent()->SetCollisionProfileName(TEXT("BlockAll"));
+	ASSERT_TRUE(Pair->GetStaticMeshComponent()->SetStaticMesh(Mesh));
+	struct FCase
+	{
+		float Y;
+		bool bHits;
+		float HitX;
+	};
+	const FCase Cases[] = { { -100.f, true, -30.f }, { 0.f, false, 0.f }, { 60.f, false, 0.f }, { 100.f, true, -30.f } };
+	for (const FCase& Case : Cases)
+	{
+		FHitResult Hit;
+		const bool bHit = World->SweepSingleByChannel(Hit, FVector(-300.f, Case.Y, 0.f), FVector(300.f, Case.Y, 0.f), FQuat::Identity, ECC_WorldDynamic, FCollisionShape::MakeSphere(10.f));
+		EXPECT_EQ(bHit, Case.bHits) << "at y = " << Case.Y;
+		if (bHit && Case.bHits)
+		{
+			EXPECT_NEAR(Hit.Location.X, Case.HitX, 0.5f) << "at y = " << Case.Y;
+			EXPECT_EQ(Hit.GetActor(), Pair);
+		}
+	}
 }

@@ -147,3 +147,40 @@ TEST_F(SceneComponentTest, AWorldRotationQuaternionTurnsTheActorAfterItsOwnRotat
 	Actor->AddActorWorldRotation(FQuat(FVector(1.f, 0.f, 0.f), FMath::DegreesToRadians(-90.f)));
 	EXPECT_TRUE(Near(Actor->GetActorForwardVector(), FVector(0.f, 0.f, -1.f))) << *Actor->GetActorForwardVector().ToString();
 }
+
+TEST_F(SceneComponentTest, WorldTransformFollowsEveryChangeOfItsInputsOnceAskedFor)
+{
+	// A grandchild's world transform asked for, then one input changed at a time, written straight into the
+	// properties as content and game code may: the next answer must reflect it.
+	ARecordingActor* Root = Spawn<ARecordingActor>(FVector(100.f, 0.f, 0.f));
+	ARecordingActor* Middle = Spawn<ARecordingActor>(FVector::ZeroVector);
+	ARecordingActor* Leaf = Spawn<ARecordingActor>(FVector::ZeroVector);
+	USceneComponent* RootComponent = Root->GetRootComponent();
+	USceneComponent* MiddleComponent = Middle->GetRootComponent();
+	USceneComponent* LeafComponent = Leaf->GetRootComponent();
+	ASSERT_TRUE(MiddleComponent->AttachToComponent(RootComponent, FAttachmentTransformRules::KeepRelativeTransform));
+	ASSERT_TRUE(LeafComponent->AttachToComponent(MiddleComponent, FAttachmentTransformRules::KeepRelativeTransform));
+	MiddleComponent->RelativeLocation = FVector(0.f, 10.f, 0.f);
+	LeafComponent->RelativeLocation = FVector(1.f, 0.f, 0.f);
+	EXPECT_TRUE(Near(LeafComponent->GetComponentLocation(), FVector(101.f, 10.f, 0.f)));
+
+	struct FCase
+	{
+		const char* Name;
+		void (*Change)(USceneComponent& Root, USceneComponent& Middle, USceneComponent& Leaf);
+		FVector ExpectedLeaf;
+	};
+	const FCase Cases[] = {
+		{ "root moved", [](USceneComponent& R, USceneComponent&, USceneComponent&) { R.RelativeLocation = FVector(200.f, 0.f, 0.f); }, FVector(201.f, 10.f, 0.f) },
+		{ "middle turned", [](USceneComponent&, USceneComponent& M, USceneComponent&) { M.RelativeRotation = FRotator(0.f, 90.f, 0.f); }, FVector(200.f, 11.f, 0.f) },
+		{ "root scaled", [](USceneComponent& R, USceneComponent&, USceneComponent&) { R.RelativeScale3D = FVector(2.f); }, FVector(200.f, 22.f, 0.f) },
+		{ "leaf moved", [](USceneComponent&, USceneComponent&, USceneComponent& L) { L.RelativeLocation = FVector(0.f, 1.f, 0.f); }, FVector(198.f, 20.f, 0.f) },
+		{ "leaf location made absolute", [](USceneComponent&, USceneComponent&, USceneComponent& L) { L.SetAbsolute(true, false, false); }, FVector(0.f, 1.f, 0.f) },
+		{ "leaf detached", [](USceneComponent&, USceneComponent&, USceneComponent& L) { L.SetAbsolute(false, false, false); L.DetachFromComponent(FDetachmentTransformRules::KeepRelativeTransform); }, FVector(0.f, 1.f, 0.f) },
+	};
+	for (const FCase& Case : Cases)
+	{
+		Case.Change(*RootComponent, *MiddleComponent, *LeafComponent);
+		EXPECT_TRUE(Near(LeafComponent->GetComponentLocation(), Case.ExpectedLeaf)) << Case.Name << ": " << *LeafComponent->GetComponentLocation().ToString();
+	}
+}

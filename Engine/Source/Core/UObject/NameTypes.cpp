@@ -8,13 +8,16 @@
 
 namespace
 {
+	// Looked up by view, so finding a name builds no string.
 	struct FLowerHash
 	{
-		size_t operator()(const std::string& S) const { return CString::HashIgnoreCase(S); }
+		using is_transparent = void;
+		size_t operator()(std::string_view S) const { return CString::HashIgnoreCase(S); }
 	};
 	struct FLowerEq
 	{
-		bool operator()(const std::string& A, const std::string& B) const { return CString::EqualsIgnoreCase(A, B); }
+		using is_transparent = void;
+		bool operator()(std::string_view A, std::string_view B) const { return CString::EqualsIgnoreCase(A, B); }
 	};
 
 	/** The global name table; built on first use so static initialisers may create names. */
@@ -35,12 +38,12 @@ namespace
 			{
 				return 0;
 			}
-			std::string Key(Text);
-			const auto It = Lookup.find(Key);
+			const auto It = Lookup.find(Text);
 			if (It != Lookup.end())
 			{
 				return It->second;
 			}
+			std::string Key(Text);
 			const uint32 Index = static_cast<uint32>(Entries.size());
 			Entries.emplace_back(FString(Key));
 			Lookup.emplace(std::move(Key), Index);
@@ -53,7 +56,7 @@ namespace
 			{
 				return 0;
 			}
-			const auto It = Lookup.find(std::string(Text));
+			const auto It = Lookup.find(Text);
 			return It == Lookup.end() ? UINT32_MAX : It->second;
 		}
 	};

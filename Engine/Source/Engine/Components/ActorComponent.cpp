@@ -23,7 +23,17 @@ void UActorComponent::PostInitProperties()
 
 AActor* UActorComponent::GetOwner() const
 {
-	return GetTypedOuter<AActor>();
+	UObject* Outer = GetOuter();
+	if (Outer && Outer == OwnerOuter)
+	{
+		return static_cast<AActor*>(Outer);
+	}
+	AActor* Owner = GetTypedOuter<AActor>();
+	if (Owner && Owner == Outer)
+	{
+		OwnerOuter = Outer;
+	}
+	return Owner;
 }
 
 UWorld* UActorComponent::GetWorld() const

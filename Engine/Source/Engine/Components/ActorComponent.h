@@ -137,4 +137,7 @@ private:
 	bool bHasBegunPlay = false;
 	bool bHasBeenInitialized = false;
 	bool bIsBeingDestroyed = false;
+	/** The outer last found to be an actor: asked for on every query and move, the owner needs no walk of the
+	 *  outer chain while the outer stays that actor. */
+	mutable const UObject* OwnerOuter = nullptr;
 };

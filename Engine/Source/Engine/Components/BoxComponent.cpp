@@ -13,7 +13,7 @@ FVector UBoxComponent::GetScaledBoxExtent() const
 
 void UBoxComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 {
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 	FKBoxElem Box;
 	Box.X = 2.f * BoxExtent.X;
 	Box.Y = 2.f * BoxExtent.Y;
@@ -23,7 +23,7 @@ void UBoxComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 
 void UBoxComponent::GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const
 {
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 	const FVector Scaled = BoxExtent.GetAbs() * WorldScale.GetAbs();
 	FKBoxElem Box;
 	Box.X = 2.f * Scaled.X;

@@ -16,7 +16,7 @@ void UBrushComponent::SetBrushExtent(const FVector& NewExtent)
 
 void UBrushComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 {
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 	FKBoxElem Box;
 	Box.X = 2.f * FMath::Abs(BrushExtent.X);
 	Box.Y = 2.f * FMath::Abs(BrushExtent.Y);

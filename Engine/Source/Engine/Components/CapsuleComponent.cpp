@@ -54,7 +54,7 @@ void UCapsuleComponent::GetUnscaledCapsuleSize(float& OutRadius, float& OutHalfH
 
 void UCapsuleComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 {
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 	FKSphylElem Capsule;
 	Capsule.Radius = CapsuleRadius;
 	Capsule.Length = 2.f * FMath::Max(0.f, CapsuleHalfHeight - CapsuleRadius);
@@ -64,7 +64,7 @@ void UCapsuleComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 void UCapsuleComponent::GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const
 {
 	// Capsule components scale both sizes by the smallest axis, unlike mesh capsules.
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 	const float Scale = WorldScale.GetAbsMin();
 	FKSphylElem Capsule;
 	Capsule.Radius = CapsuleRadius * Scale;

@@ -92,7 +92,7 @@ FOverlapTracker* UPrimitiveComponent::GetOverlapTracker() const
 
 void UPrimitiveComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 {
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 }
 
 void UPrimitiveComponent::GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const
@@ -106,7 +106,7 @@ void UPrimitiveComponent::ScaleGeometry(const FKAggregateGeom& Geom, const FVect
 {
 	const FVector Abs = WorldScale.GetAbs();
 	const float MinAxis = Abs.GetMin();
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 	for (const FKSphereElem& Sphere : Geom.SphereElems)
 	{
 		FKSphereElem Scaled = Sphere;

@@ -4,6 +4,8 @@
 #include "GameFramework/Actor.h"
 #include "Logging/LogMacros.h"
 
+#include <cstring>
+
 DEFINE_LOG_CATEGORY_STATIC(LogSceneComponent, Log, All);
 
 namespace
@@ -25,6 +27,20 @@ namespace
 			return *Hint;
 		}
 		return Rotation.Rotator();
+	}
+
+	/** Visits every component attached below the parent, without gathering them first. */
+	template <typename VisitType>
+	void ForEachDescendant(const USceneComponent& Parent, const VisitType& Visit)
+	{
+		for (USceneComponent* Child : Parent.GetAttachChildren())
+		{
+			if (Child)
+			{
+				Visit(*Child);
+				ForEachDescendant(*Child, Visit);
+			}
+		}
 	}
 }
 
@@ -202,12 +218,32 @@ FTransform USceneComponent::GetAttachParentTransform() const
 
 FTransform USceneComponent::GetComponentTransform() const
 {
+	const FTransform Parent = AttachParent ? GetAttachParentTransform() : FTransform::Identity;
+	const FQuat ParentRotation = Parent.GetRotation();
+	const FVector ParentTranslation = Parent.GetTranslation();
+	const FVector ParentScale = Parent.GetScale3D();
+	const float Inputs[FWorldTransformCache::NumInputs] = { RelativeLocation.X, RelativeLocation.Y, RelativeLocation.Z, RelativeRotation.Pitch, RelativeRotation.Yaw, RelativeRotation.Roll, RelativeScale3D.X, RelativeScale3D.Y, RelativeScale3D.Z,
+		ParentRotation.X, ParentRotation.Y, ParentRotation.Z, ParentRotation.W, ParentTranslation.X, ParentTranslation.Y, ParentTranslation.Z, ParentScale.X, ParentScale.Y, ParentScale.Z };
+	const uint32 Flags = (AttachParent ? 1u : 0u) | (bAbsoluteLocation ? 2u : 0u) | (bAbsoluteRotation ? 4u : 0u) | (bAbsoluteScale ? 8u : 0u);
+	if (WorldCache.bValid && WorldCache.Flags == Flags && std::memcmp(WorldCache.Inputs, Inputs, sizeof(Inputs)) == 0)
+	{
+		return WorldCache.World;
+	}
+	WorldCache.World = ComputeComponentTransform(Parent);
+	std::memcpy(WorldCache.Inputs, Inputs, sizeof(Inputs));
+	WorldCache.Flags = Flags;
+	WorldCache.bValid = true;
+	return WorldCache.World;
+}
+
+FTransform USceneComponent::ComputeComponentTransform(const FTransform& Parent) const
+{
 	const FTransform Relative = GetRelativeTransform();
 	if (!AttachParent)
 	{
 		return Relative;
 	}
-	FTransform World = Relative * GetAttachParentTransform();
+	FTransform World = Relative * Parent;
 	if (bAbsoluteLocation)
 	{
 		World.SetTranslation(RelativeLocation);
@@ -624,12 +660,7 @@ void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildr
 	bVisible = bNewVisibility;
 	if (bPropagateToChildren)
 	{
-		TArray<USceneComponent*> Descendants;
-		GetChildrenComponents(true, Descendants);
-		for (USceneComponent* Child : Descendants)
-		{
-			Child->bVisible = bNewVisibility;
-		}
+		ForEachDescendant(*this, [bNewVisibility](USceneComponent& Child) { Child.bVisible = bNewVisibility; });
 	}
 }
 
@@ -643,12 +674,7 @@ void USceneComponent::SetHiddenInGame(bool NewHidden, bool bPropagateToChildren)
 	bHiddenInGame = NewHidden;
 	if (bPropagateToChildren)
 	{
-		TArray<USceneComponent*> Descendants;
-		GetChildrenComponents(true, Descendants);
-		for (USceneComponent* Child : Descendants)
-		{
-			Child->bHiddenInGame = NewHidden;
-		}
+		ForEachDescendant(*this, [NewHidden](USceneComponent& Child) { Child.bHiddenInGame = NewHidden; });
 	}
 }
 

@@ -200,4 +200,19 @@ protected:
 private:
 	void MoveTo(const FTransform& NewWorld, bool bSweep, FHitResult* OutHit, ETeleportType Teleport, const FRotator* RotatorHint);
 	void RemoveFromParent();
+	/** The world transform from the relative one and the parent's. */
+	FTransform ComputeComponentTransform(const FTransform& Parent) const;
+
+	/** What the world transform was last worked out from (the relative parts, the absolute flags and the parent's
+	 *  transform, bit for bit) and the result: asked for many times a frame, it is worked out again only when one
+	 *  of them changed. */
+	struct FWorldTransformCache
+	{
+		static constexpr int32 NumInputs = 19;
+		float Inputs[NumInputs] = {};
+		uint32 Flags = 0;
+		bool bValid = false;
+		FTransform World;
+	};
+	mutable FWorldTransformCache WorldCache;
 };

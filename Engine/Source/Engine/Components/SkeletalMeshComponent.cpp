@@ -453,7 +453,7 @@ void USkeletalMeshComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 {
 	if (!SkeletalMesh)
 	{
-		OutGeom = FKAggregateGeom();
+		OutGeom.Reset();
 		return;
 	}
 	SkeletalMesh->GetReferencePoseGeometry(OutGeom);

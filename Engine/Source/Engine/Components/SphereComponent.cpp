@@ -13,7 +13,7 @@ float USphereComponent::GetScaledSphereRadius() const
 
 void USphereComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 {
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 	FKSphereElem Sphere;
 	Sphere.Radius = SphereRadius;
 	OutGeom.SphereElems.Add(Sphere);
@@ -21,7 +21,7 @@ void USphereComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 
 void USphereComponent::GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const
 {
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 	FKSphereElem Sphere;
 	Sphere.Radius = SphereRadius * WorldScale.GetAbsMin();
 	OutGeom.SphereElems.Add(Sphere);

@@ -20,5 +20,5 @@ void USplineMeshComponent::SetEndScale(FVector2D EndScale, bool bUpdateMesh)
 
 void USplineMeshComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 {
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 }

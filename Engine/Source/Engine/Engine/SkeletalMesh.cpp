@@ -72,7 +72,7 @@ const FSkeletalMeshSocket* USkeletalMesh::FindSocket(FName InSocketName) const
 
 void USkeletalMesh::GetReferencePoseGeometry(FKAggregateGeom& OutGeom) const
 {
-	OutGeom = FKAggregateGeom();
+	OutGeom.Reset();
 	if (PhysicsAsset)
 	{
 		for (const FPhysicsAssetBody& Body : PhysicsAsset->Bodies)

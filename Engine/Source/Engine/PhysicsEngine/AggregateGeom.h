@@ -55,4 +55,13 @@ struct FKAggregateGeom
 	/** Number of simple shapes (triangle meshes not counted). */
 	int32 GetElementCount() const { return SphereElems.Num() + BoxElems.Num() + SphylElems.Num() + ConvexElems.Num(); }
 	bool IsEmpty() const { return GetElementCount() == 0 && TriangleMeshElems.Num() == 0; }
+	/** No elements, the arrays' room kept for the next geometry. */
+	void Reset()
+	{
+		SphereElems.Reset();
+		BoxElems.Reset();
+		SphylElems.Reset();
+		ConvexElems.Reset();
+		TriangleMeshElems.Reset();
+	}
 };

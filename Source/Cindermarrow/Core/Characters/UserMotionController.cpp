@@ -237,9 +237,15 @@ void AUserMotionController::UpdateOverlappedActor()
 	}
 	const FVector Start = GrabDirection->GetComponentLocation();
 	const FVector End = Start + GrabDirection->GetForwardVector() * GrabRange;
-	FCollisionQueryParams Params(GrabTraceTag, false, this);
-	Params.bTraceAsyncScene = true;
-	Params.bReturnPhysicalMaterial = false;
+	// One set serves every hand's grab trace, so naming the hand to ignore allocates nothing after the first.
+	static FCollisionQueryParams Params = [] {
+		FCollisionQueryParams Made(GrabTraceTag, false);
+		Made.bTraceAsyncScene = true;
+		Made.bReturnPhysicalMaterial = false;
+		return Made;
+	}();
+	Params.ClearIgnoredActors();
+	Params.AddIgnoredActor(this);
 	FHitResult Hit;
 	const bool bHit = World->LineTraceSingleByChannel(Hit, Start, End, GrabTraceChannel, Params);
 	AActor* HitActor = bHit ? Hit.GetActor() : nullptr;

@@ -196,6 +196,47 @@ void FPhysSceneImpl::AddBodyToWorld(FPhysicsBodyRecord& Record, FPhysicsBody& Bo
 	}
 }
 
+FPhysicsBodyRecord* FPhysSceneImpl::MakeRecord()
+{
+	FPhysicsBodyRecord* Record = new (RecordSlab.Allocate()) FPhysicsBodyRecord();
+	if (SpareBodyArrays.Num() > 0)
+	{
+		Record->Bodies = SpareBodyArrays.Pop();
+	}
+	if (SpareShapeArrays.Num() > 0)
+	{
+		Record->Shapes = SpareShapeArrays.Pop();
+	}
+	return Record;
+}
+
+void FPhysSceneImpl::FreeRecord(FPhysicsBodyRecord* Record)
+{
+	// Shapes go before the bodies that used them, as the record's own destruction has it.
+	Record->Meshes.Reset();
+	Record->Shapes.Reset();
+	for (FBodyPtr& Body : Record->Bodies)
+	{
+		Body->ConvexParts.Reset();
+		SpareConvexParts.Add(std::move(Body->ConvexParts));
+	}
+	Record->Bodies.Reset();
+	SpareShapeArrays.Add(std::move(Record->Shapes));
+	SpareBodyArrays.Add(std::move(Record->Bodies));
+	Record->~FPhysicsBodyRecord();
+	RecordSlab.Release(Record);
+}
+
+FBodyPtr FPhysSceneImpl::MakeBody()
+{
+	FBodyPtr Body(new (BodySlab.Allocate()) FPhysicsBody(), FBodyDeleter{ &BodySlab });
+	if (SpareConvexParts.Num() > 0)
+	{
+		Body->ConvexParts = SpareConvexParts.Pop();
+	}
+	return Body;
+}
+
 void FPhysSceneImpl::AddPrimitive(UPrimitiveComponent* Component)
 {
 	if (!Component || Component->PhysicsRecord || !Component->IsRegistered() || !Component->IsCollisionEnabled())
@@ -203,7 +244,7 @@ void FPhysSceneImpl::AddPrimitive(UPrimitiveComponent* Component)
 		return;
 	}
 	const FTransform ComponentTransform = Component->GetComponentTransform();
-	FKAggregateGeom Geom;
+	FKAggregateGeom& Geom = ScratchGeom;
 	Component->GetScaledBodyGeometry(Geom, ComponentTransform.GetScale3D());
 	if (Geom.IsEmpty())
 	{

@@ -7,6 +7,8 @@
 #include "GameFramework/Actor.h"
 #include "Math/UnrealMathUtility.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <cmath>
@@ -17,6 +19,9 @@ namespace
 
 	/** A block at the very start must not end Bullet's search: what else the query starts inside is still wanted. */
 	constexpr float SmallestBlockFraction = 1.e-6f;
+	/** Bullet's casts report a hit within a millimetre of the shape; a compound's child further than this (metres)
+	 *  from the box a cast sweeps through cannot be met. */
+	constexpr float SweepChildSlack = 0.01f;
 
 	void KeepEarliest(TArray<FRawHit>& Hits, const FRawHit& Hit)
 	{
@@ -70,6 +75,125 @@ namespace
 			}
 		}
 	}
+
+	/** Hands each point a pair's algorithm finds to a contact callback, as Bullet's own contact tests do. */
+	struct FForwardedResult : public btManifoldResult
+	{
+		btCollisionWorld::ContactResultCallback& Callback;
+
+		FForwardedResult(const btCollisionObjectWrapper* Wrap0, const btCollisionObjectWrapper* Wrap1, btCollisionWorld::ContactResultCallback& InCallback)
+			: btManifoldResult(Wrap0, Wrap1), Callback(InCallback)
+		{
+		}
+
+		void addContactPoint(const btVector3& NormalOnBInWorld, const btVector3& PointInWorld, btScalar Depth) override
+		{
+			const btVector3 PointOnA = PointInWorld + NormalOnBInWorld * Depth;
+			btManifoldPoint Point(m_body0Wrap->getWorldTransform().invXform(PointOnA), m_body1Wrap->getWorldTransform().invXform(PointInWorld), NormalOnBInWorld, Depth);
+			Point.m_positionWorldOnA = PointOnA;
+			Point.m_positionWorldOnB = PointInWorld;
+			Callback.addSingleResult(Point, m_body0Wrap, m_partId0, m_index0, m_body1Wrap, m_partId1, m_index1);
+		}
+	};
+
+	/** A compound whose every child is convex. */
+	const btCompoundShape* AsConvexCompound(const btCollisionShape& Shape)
+	{
+		if (!Shape.isCompound())
+		{
+			return nullptr;
+		}
+		const btCompoundShape& Compound = static_cast<const btCompoundShape&>(Shape);
+		for (int Index = 0; Index < Compound.getNumChildShapes(); ++Index)
+		{
+			if (!Compound.getChildShape(Index)->isConvex())
+			{
+				return nullptr;
+			}
+		}
+		return &Compound;
+	}
+
+	/**
+	 * Bullet's contact test of a pair. A compound of convex shapes against a convex shape is taken child by child,
+	 * as Bullet's compound algorithm takes it (each child at the compound's pose times its own, its box against the
+	 * other shape's, the child's algorithm for contact points), but an algorithm and its manifold are made only for
+	 * the children whose boxes meet the other shape: Bullet's makes one for every child.
+	 */
+	void ContactPair(btCollisionWorld& World, const btCollisionObject& A, const btCollisionObject& B, btCollisionWorld::ContactResultCallback& Callback)
+	{
+		const btCompoundShape* CompoundA = AsConvexCompound(*A.getCollisionShape());
+		const btCompoundShape* CompoundB = AsConvexCompound(*B.getCollisionShape());
+		const btCollisionObject& Other = CompoundA ? B : A;
+		if (!CompoundA == !CompoundB || !Other.getCollisionShape()->isConvex())
+		{
+			World.contactPairTest(const_cast<btCollisionObject*>(&A), const_cast<btCollisionObject*>(&B), Callback);
+			return;
+		}
+		const btCompoundShape& Compound = CompoundA ? *CompoundA : *CompoundB;
+		const btCollisionObject& CompoundObject = CompoundA ? A : B;
+		btDispatcher& Dispatcher = *World.getDispatcher();
+		const btTransform& CompoundPose = CompoundObject.getWorldTransform();
+		btCollisionObjectWrapper CompoundWrap(nullptr, &Compound, &CompoundObject, CompoundPose, -1, -1);
+		btCollisionObjectWrapper OtherWrap(nullptr, Other.getCollisionShape(), &Other, Other.getWorldTransform(), -1, -1);
+		btVector3 OtherMin;
+		btVector3 OtherMax;
+		Other.getCollisionShape()->getAabb(Other.getWorldTransform(), OtherMin, OtherMax);
+		for (int Index = 0; Index < Compound.getNumChildShapes(); ++Index)
+		{
+			const btCollisionShape* Child = Compound.getChildShape(Index);
+			const btTransform& ChildPose = Compound.getChildTransform(Index);
+			const btTransform ChildWorld = CompoundPose * ChildPose;
+			btVector3 ChildMin;
+			btVector3 ChildMax;
+			Child->getAabb(ChildWorld, ChildMin, ChildMax);
+			if (!TestAabbAgainstAabb2(ChildMin, ChildMax, OtherMin, OtherMax))
+			{
+				continue;
+			}
+			btCollisionObjectWrapper ChildWrap(&CompoundWrap, Child, &CompoundObject, ChildWorld, ChildPose, -1, Index);
+			btCollisionAlgorithm* Algorithm = Dispatcher.findAlgorithm(&ChildWrap, &OtherWrap, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+			if (!Algorithm)
+			{
+				continue;
+			}
+			FForwardedResult Result(&ChildWrap, &OtherWrap, Callback);
+			Result.setShapeIdentifiersA(-1, Index);
+			Algorithm->processCollision(&ChildWrap, &OtherWrap, World.getDispatchInfo(), &Result);
+			Algorithm->~btCollisionAlgorithm();
+			Dispatcher.freeCollisionAlgorithm(Algorithm);
+		}
+	}
+
+	/** A contact test of one object against the scene, as Bullet's runs it: the same candidates in the same order,
+	 *  each pair as ContactPair tests it. */
+	template <typename CallbackType>
+	struct TContactSearch : public btBroadphaseAabbCallback
+	{
+		btCollisionWorld& World;
+		btCollisionObject& Query;
+		CallbackType& Callback;
+
+		TContactSearch(btCollisionWorld& InWorld, btCollisionObject& InQuery, CallbackType& InCallback) : World(InWorld), Query(InQuery), Callback(InCallback) {}
+
+		void Run()
+		{
+			btVector3 Min;
+			btVector3 Max;
+			Query.getCollisionShape()->getAabb(Query.getWorldTransform(), Min, Max);
+			World.getBroadphase()->aabbTest(Min, Max, *this);
+		}
+
+		bool process(const btBroadphaseProxy* Proxy) override
+		{
+			btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+			if (Object != &Query && Callback.needsCollision(Object->getBroadphaseHandle()))
+			{
+				ContactPair(World, Query, *Object, Callback);
+			}
+			return true;
+		}
+	};
 
 	/** Collects what a query object penetrates or touches, per body, with the way out for the query object. */
 	template <typename RespondType>
@@ -155,7 +279,7 @@ namespace
 				return false;
 			}
 			const int32 Before = Callback.Hits.Num();
-			World.contactPairTest(&Object, Candidate, Callback);
+			ContactPair(World, Object, *Candidate, Callback);
 			return Callback.Hits.Num() > Before;
 		}
 		const TArray<FRawHit>& GetHits() const { return Callback.Hits; }
@@ -346,7 +470,33 @@ namespace
 		TArray<FRawHit>& Hits;
 		mutable ECollisionResponse Current = ECR_Ignore;
 
+		/** The cast, given to SetCast. */
+		const btConvexShape* CastShape = nullptr;
+		btTransform CastFrom;
+		btTransform CastTo;
+		/** The box the cast shape sweeps through, grown by the slack. */
+		btVector3 SweptMin;
+		btVector3 SweptMax;
+
 		TSweepCallback(const RespondType& InRespond, TStartTest<RespondType>* InStart, TArray<FRawHit>& OutHits) : Respond(InRespond), Start(InStart), Hits(OutHits) { Hits.Reset(); }
+
+		/** The shape and poses of the cast (its rotation the same at both ends), so that compounds are cast against
+		 *  child by child. */
+		void SetCast(const btConvexShape* Shape, const btTransform& From, const btTransform& To)
+		{
+			CastShape = Shape;
+			CastFrom = From;
+			CastTo = To;
+			btVector3 ToMin;
+			btVector3 ToMax;
+			Shape->getAabb(From, SweptMin, SweptMax);
+			Shape->getAabb(To, ToMin, ToMax);
+			SweptMin.setMin(ToMin);
+			SweptMax.setMax(ToMax);
+			const btVector3 Slack(SweepChildSlack, SweepChildSlack, SweepChildSlack);
+			SweptMin -= Slack;
+			SweptMax += Slack;
+		}
 
 		bool needsCollision(btBroadphaseProxy* Proxy) const override
 		{
@@ -358,7 +508,40 @@ namespace
 				return false;
 			}
 			Current = Response;
+			if (CastShape)
+			{
+				if (const btCompoundShape* Compound = AsConvexCompound(*Object->getCollisionShape()))
+				{
+					const_cast<TSweepCallback*>(this)->CastCompound(*Object, *Compound);
+					return false;
+				}
+			}
 			return true;
+		}
+
+		/**
+		 * The cast against a compound as Bullet's cast takes it, child by child in order, each child at the compound's
+		 * pose times its own; children clear of the swept box by more than the slack cannot be met and are left out,
+		 * where Bullet casts against every child.
+		 */
+		void CastCompound(const btCollisionObject& Object, const btCompoundShape& Compound)
+		{
+			const btTransform& Pose = Object.getWorldTransform();
+			btCollisionObjectWrapper CompoundWrap(nullptr, &Compound, &Object, Pose, -1, -1);
+			for (int Index = 0; Index < Compound.getNumChildShapes(); ++Index)
+			{
+				const btCollisionShape* Child = Compound.getChildShape(Index);
+				const btTransform ChildWorld = Pose * Compound.getChildTransform(Index);
+				btVector3 ChildMin;
+				btVector3 ChildMax;
+				Child->getAabb(ChildWorld, ChildMin, ChildMax);
+				if (!TestAabbAgainstAabb2(ChildMin, ChildMax, SweptMin, SweptMax))
+				{
+					continue;
+				}
+				btCollisionObjectWrapper ChildWrap(&CompoundWrap, Child, &Object, ChildWorld, -1, Index);
+				btCollisionWorld::objectQuerySingleInternal(CastShape, CastFrom, CastTo, &ChildWrap, *this, 0.f);
+			}
 		}
 
 		btScalar addSingleResult(btCollisionWorld::LocalConvexResult& Result, bool bNormalInWorldSpace) override
@@ -483,6 +666,7 @@ bool FPhysSceneImpl::Trace(const FVector& Start, const FVector& End, const FQuat
 		else
 		{
 			TSweepCallback<FFilterResponse> Callback(Respond, &StartTest, ScratchCast);
+			Callback.SetCast(QueryShape.Get(), FromPose, ToPose);
 			CollisionWorld.convexSweepTest(QueryShape.Get(), FromPose, ToPose, Callback, 0.f);
 		}
 		for (const FRawHit& Hit : ScratchCast)
@@ -613,6 +797,7 @@ void FPhysSceneImpl::SweepComponent(const UPrimitiveComponent* Component, const 
 			btTransform To = From;
 			To.setOrigin(From.getOrigin() + Move);
 			TSweepCallback<FSweepResponse> Callback(Respond, bStartWithSweep ? &StartTest : nullptr, ScratchCast);
+			Callback.SetCast(Part.Key, From, To);
 			CollisionWorld.convexSweepTest(Part.Key, From, To, Callback, 0.f);
 			for (const FRawHit& Hit : Callback.Hits)
 			{
@@ -687,7 +872,7 @@ void FPhysSceneImpl::FindComponentOverlaps(const UPrimitiveComponent* Component,
 	for (const FBodyPtr& Body : Record->Bodies)
 	{
 		TContactCallback<FOverlapResponse> Callback(Respond, Body->Rigid.get(), true, ScratchStart);
-		CollisionWorld.contactTest(Body->Rigid.get(), Callback);
+		TContactSearch<TContactCallback<FOverlapResponse>>(CollisionWorld, *Body->Rigid, Callback).Run();
 		for (const FRawHit& Hit : Callback.Hits)
 		{
 			const bool bSeen = Found.ContainsByPredicate([&Hit](const FRawHit& Each) { return Each.Body->Record == Hit.Body->Record; });

@@ -4,7 +4,7 @@
 // of the primitives' bodies in registration order, joints and handles, and the buffers the step and the queries reuse
 // so that a steady frame allocates nothing. Each concern has its own source file: PhysShapes (geometry to Bullet
 // shapes), PhysBodies (bodies and their state), PhysJoints (ragdolls, joints, physics handles), PhysStep (the step,
-// contacts and hits, write-back) and PhysQueries (traces, sweeps, overlaps).
+// contacts and hits, write-back), PhysQueries (traces, sweeps, overlaps) and PhysMemory (where Bullet allocates).
 
 #include "Components/PrimitiveComponent.h"
 #include "PhysicsEngine/Bullet/PhysConversions.h"
@@ -307,13 +307,14 @@ public:
 	TPhysSlab<sizeof(FPhysicsBody)> BodySlab;
 	FRigidSlab RigidSlab;
 	mutable FShapeSlab ShapeSlab;
-	FPhysicsBodyRecord* MakeRecord() { return new (RecordSlab.Allocate()) FPhysicsBodyRecord(); }
-	void FreeRecord(FPhysicsBodyRecord* Record)
-	{
-		Record->~FPhysicsBodyRecord();
-		RecordSlab.Release(Record);
-	}
-	FBodyPtr MakeBody() { return FBodyPtr(new (BodySlab.Allocate()) FPhysicsBody(), FBodyDeleter{ &BodySlab }); }
+	FPhysicsBodyRecord* MakeRecord();
+	void FreeRecord(FPhysicsBodyRecord* Record);
+	/** The emptied arrays of freed records and bodies, for the next ones: a body rebuilt every frame allocates
+	 *  nothing. */
+	TArray<TArray<FBodyPtr>> SpareBodyArrays;
+	TArray<TArray<FShapePtr>> SpareShapeArrays;
+	TArray<TArray<TPair<btConvexShape*, btTransform>>> SpareConvexParts;
+	FBodyPtr MakeBody();
 	FRigidPtr MakeRigid(const btRigidBody::btRigidBodyConstructionInfo& Info);
 	/** A sphere, box or capsule in the shape slab. */
 	template <typename ShapeType, typename... ArgTypes>
@@ -495,6 +496,10 @@ public:
 	void SweepComponent(const UPrimitiveComponent* Component, const FVector& Delta, TArray<FHitResult>& OutHits, const TArray<FOverlapInfo>* CurrentOverlaps) const;
 	void FindComponentOverlaps(const UPrimitiveComponent* Component, TArray<FOverlapInfo>& OutOverlaps) const;
 	bool IsEncroaching(const FKAggregateGeom& ScaledGeom, const FTransform& Pose, ECollisionChannel ObjectType, const FCollisionResponseContainer& Responses, const AActor* IgnoreActor) const;
+
+	/** The geometry a primitive's bodies are built from, and the shapes of one body, reused by each build. */
+	mutable FKAggregateGeom ScratchGeom;
+	mutable TArray<TPair<btCollisionShape*, btTransform>> ScratchParts;
 
 	/** Buffers the queries reuse, so a query allocates nothing once they have grown. Queries never nest. */
 	mutable TArray<FRawHit> ScratchStart;

@@ -65,7 +65,8 @@ namespace
 
 bool FPhysSceneImpl::BuildShape(FPhysicsBodyRecord& Record, FPhysicsBody& Body, const FKAggregateGeom& Geom, bool bAllowTriangles) const
 {
-	TArray<TPair<btCollisionShape*, btTransform>> Parts;
+	TArray<TPair<btCollisionShape*, btTransform>>& Parts = ScratchParts;
+	Parts.Reset();
 	float Volume = 0.f;
 	auto Keep = [&Record](FShapePtr Shape) {
 		btCollisionShape* Raw = Shape.get();

@@ -23,11 +23,17 @@ namespace EnemyServiceSupport
 		return DistanceToTarget(Enemy, Enemy.GetActorLocation());
 	}
 
-	FCollisionQueryParams SightQueryParams(const ABasicEnemy& Enemy)
+	const FCollisionQueryParams& SightQueryParams(const ABasicEnemy& Enemy)
 	{
-		FCollisionQueryParams Params(SightTraceTag, false, &Enemy);
-		Params.bTraceAsyncScene = true;
-		Params.bReturnPhysicalMaterial = false;
+		// One set serves every sight query, so naming the enemy to ignore allocates nothing after the first.
+		static FCollisionQueryParams Params = [] {
+			FCollisionQueryParams Made(SightTraceTag, false);
+			Made.bTraceAsyncScene = true;
+			Made.bReturnPhysicalMaterial = false;
+			return Made;
+		}();
+		Params.ClearIgnoredActors();
+		Params.AddIgnoredActor(&Enemy);
 		return Params;
 	}
 

@@ -45,8 +45,9 @@ namespace EnemyServiceSupport
 	/** Distance from the enemy's location to its TrackingReference. */
 	CINDERMARROW_API float DistanceToTarget(const ABasicEnemy& Enemy);
 
-	/** The enemies' query on the sight channel: tagged, simple collision, the enemy itself ignored. */
-	CINDERMARROW_API FCollisionQueryParams SightQueryParams(const ABasicEnemy& Enemy);
+	/** The enemies' query on the sight channel: tagged, simple collision, the enemy itself ignored; valid until the
+	 *  next call. */
+	CINDERMARROW_API const FCollisionQueryParams& SightQueryParams(const ABasicEnemy& Enemy);
 
 	/** The sight trace from Start to the enemy's TrackingReference: true when its blocking hit is the player pawn. */
 	CINDERMARROW_API bool SeesPlayer(const ABasicEnemy& Enemy, const FVector& Start);
