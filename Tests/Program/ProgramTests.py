@@ -215,7 +215,8 @@ scratch_dir.cleanup()
 
 # Enemies of every kind leave their pools with a standing player in the level: the two basic enemies walk round the wall
 # that stands between their spawn point and the player and stop within reach of the player, the bandits stop in range
-# and shoot, the Mexican stops in range and throws skulls, and no one dies.
+# and shoot, the dog opens its fight with a jump at the player, the Mexican stops in range and throws skulls that leap
+# onto the player, and none of the gunmen dies.
 with tempfile.TemporaryDirectory() as scratch:
     dump = os.path.join(scratch, "enemies.json")
     code, out, err = run("--project", REPO, "--map", "EnemyTest", "--input", "/Game/Input/Stand", "--seconds", "25", "--dump", dump)
@@ -232,10 +233,19 @@ with tempfile.TemporaryDirectory() as scratch:
     if "BP_Mexican_C_0 leaves its pool" in out:
         expect("BP_RollingSkull_C_0 leaves its pool" in out.split("BP_Mexican_C_0 leaves its pool", 1)[1], "the Mexican throws a skull")
     if "BP_Chihuahua_C_0 leaves its pool" in out:
-        expect("BP_Chihuahua_C_0 lands its hit" in out.split("BP_Chihuahua_C_0 leaves its pool", 1)[1],
-               "the dog jumps at the player and lands its hit")
+        after = out.split("BP_Chihuahua_C_0 leaves its pool", 1)[1]
+        expect("BP_Chihuahua_C_0 lands its hit" in after, "the dog jumps at the player and lands its hit")
+        # The level starts the dog's fight as it comes in: its first blow on the player is the entry jump's landing.
+        first_blow = re.search(r"player takes ([0-9.]+) from BP_Chihuahua_C_0", after)
+        expect(first_blow and first_blow.group(1) == "30", f"the dog enters combat with a jump at the player: {first_blow and first_blow.group(0)}")
     else:
         expect(False, "the timeline shows the dog leaving its pool")
+    # A skull rolls to its leaping distance and its leap comes down on the standing player: each of the first two
+    # skulls explodes on the player within its life time, not at its end.
+    for skull in ("BP_RollingSkull_C_0", "BP_RollingSkull_C_1"):
+        life = re.search(rf"^\[ *([0-9.]+)s f *[0-9]+\] {skull} leaves its pool$(.*?)^\[ *([0-9.]+)s f *[0-9]+\] {skull} explodes$\n"
+                         rf"^\[ *\3s f *[0-9]+\] player takes [0-9.]+ from {skull}", out, re.M | re.S)
+        expect(life and float(life.group(3)) - float(life.group(1)) < 9.5, f"{skull}'s leap reaches the player before its life ends: {life and life.group(0)[-300:]}")
     explosions = [line for line in out.splitlines() if line.endswith("BP_RollingSkull_C_0 explodes")]
     expect(len(explosions) == 1, f"the first skull explodes once in its life: {explosions}")
     if explosions:
@@ -249,11 +259,12 @@ with tempfile.TemporaryDirectory() as scratch:
 
     def flat_distance(name):
         x, y, _ = actors[name]["Location"]
-        return (x * x + y * y) ** 0.5
+        px, py, _ = actors["BP_PlayerPawn_C_0"]["Location"]
+        return ((x - px) ** 2 + (y - py) ** 2) ** 0.5
 
     # Ranges are measured from the muzzle or the hand to the player's head, so the feet stand a little further out.
     for name, low, high in (("BP_BasicEnemy_C_0", 0, 150), ("BP_BasicEnemy_C_1", 0, 150), ("BP_Bandit_C_0", 700, 900),
-                            ("BP_Bandit_C_1", 700, 950), ("BP_Mexican_C_0", 600, 800)):
+                            ("BP_Bandit_C_1", 700, 950), ("BP_Mexican_C_0", 1000, 1200)):
         if name in killed:
             continue
         expect(not actors[name]["Hidden"] and low <= flat_distance(name) <= high,
@@ -281,7 +292,7 @@ with tempfile.TemporaryDirectory() as scratch:
     # The enemies' hits reach the player's health, one line each, and the death is told once, at the hit that ends it.
     events = [line.split("] ", 1)[1] for line in lines if line.startswith("[")]
     hits = [event for event in events if event.startswith("player takes ")]
-    expect(hits and all(re.fullmatch(r"player takes [0-9.]+ from BP_(Chihuahua|EnemyBullet)_C_[0-9]+, health [0-9.]+/100", hit) for hit in hits),
+    expect(hits and all(re.fullmatch(r"player takes [0-9.]+ from BP_(Chihuahua|EnemyBullet|RollingSkull)_C_[0-9]+, health [0-9.]+/100", hit) for hit in hits),
            f"the enemies' hits on the player: {hits}")
     healths = [float(hit.rsplit("health ", 1)[1].split("/")[0]) for hit in hits]
     expect(healths == sorted(healths, reverse=True) and healths[-1:] == [0.0], f"each hit lowers the player's health to none: {healths}")

@@ -163,9 +163,9 @@ S.comments = [
  "  38-41 s  wave 2: a bandit on each side of the north stops and fires; each falls to one shot and drops its rifle.",
  "  42-50 s  the revolver goes back to its holster; a teleport lands beside the eastern bandit's rifle, and the",
  "           player crouches and picks it up.",
- "     50 s  wave 3: the Chihuahua charging in from the east is shot in its run.",
+ "     50 s  wave 3: the Chihuahua from the east leaps at the player as it comes in and is shot in the air.",
  "  60-71 s  wave 4: the left hand takes a grenade from the supply table and throws it at the Mexican, who has",
- "           stopped to throw his skulls; the rifle finishes the skull he threw.",
+ "           stopped to throw his skulls; the rifle finishes the skull he threw in its leap.",
  "     88 s  wave 5: the Mariachi from the west is shot on his way in.",
  " 100-114 s wave 6: two raiders punch the altar; the left hand takes the bait from the table and throws it past",
  "           them, they turn for it and the rifle drops them both; the wave list is empty and the gate opens.",
@@ -351,16 +351,16 @@ pickup("Right", T + 3.5, "BP_Rifle_C_0")
 S.pose("Head", T + 5.0, S.headloc, (0, 0))
 S.pose("Right", T + 5.0, [160, 30, 140], (0, 0))
 
-# ---- wave 3: the Chihuahua charges in from the east
+# ---- wave 3: the Chihuahua comes in from the east with a leap at the player
 
-shoot("Right", 50.2, "BP_Chihuahua_C_0")
-shoot("Right", 50.45, "BP_Chihuahua_C_0")
+shoot("Right", 49.5, "BP_Chihuahua_C_0")
+shoot("Right", 49.8, "BP_Chihuahua_C_0")
 
 # ---- wave 4: the Mexican from the north-east stops and throws his skulls; a grenade answers
 
 pickup("Left", 60.0, "BP_Grenade_C_1")
-throw_at("Left", 67.5, "BP_Mexican_C_0", 700, 300)
-shoot("Right", 71.0, "BP_RollingSkull_C_0")
+throw_at("Left", 66.0, "BP_Mexican_C_0", 950, 350)
+shoot("Right", 68.0, "BP_RollingSkull_C_0")
 
 # ---- wave 5: the Mariachi from the west
 

@@ -1,5 +1,5 @@
-// The dog: its parts, the jump and back-jump arcs it predicts, the start of combat, the landing hit and the charge
-// and feet hits.
+// The dog: its parts, the jump and back-jump arcs it predicts, the start of combat (and the enemy test level starting
+// it), the landing hit and the charge and feet hits.
 
 #include "Components/ArrowComponent.h"
 #include "Components/BoxComponent.h"
@@ -7,11 +7,14 @@
 #include "Components/SphereComponent.h"
 #include "Components/SplineComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "ContentModule.h"
 #include "Core/Damage/EnemyPunchDamageType.h"
 #include "DamageTestTypes.h"
+#include "EngineUtils.h"
 #include "GameFramework/GameModeBase.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialInstanceDynamic.h"
+#include "Support/TestWorld.h"
 
 #include "EnemyKindTest.h"
 
@@ -321,4 +324,35 @@ TEST_F(ChihuahuaTest, TheLandingIndicatorShowsTheJumpProgressAndRestsAfterTheLan
 	Plain->SetCompletionRate(0.6f);
 	Plain->JumpHardHit();
 	EXPECT_EQ(Plain->LandIndicator->GetMaterial(0), nullptr);
+}
+
+TEST(ChihuahuaContentTest, TheEnemyTestLevelStartsTheDogsFightWithAJumpAtThePlayerAsItComesIn)
+{
+	FString Error;
+	ASSERT_TRUE(FContentModule::Startup(FString(CM_PROJECT_DIR), Error)) << *Error;
+	FTestWorldOptions Options;
+	Options.Map = FString("/Game/Maps/EnemyTest");
+	FTestWorld Level(Options);
+	ASSERT_TRUE(Level.IsReady()) << *Level.GetError();
+	const APawn* Player = Level.GetPawn();
+	ASSERT_NE(Player, nullptr);
+
+	// The dog's spawn point brings it in after two seconds.
+	AChihuahua* Dog = nullptr;
+	for (int32 Frame = 0; Frame < 300 && !Dog; ++Frame)
+	{
+		Level.Tick();
+		for (TActorIterator<AChihuahua> It(Level.GetWorld()); It; ++It)
+		{
+			Dog = It->IsEnabled() ? *It : nullptr;
+		}
+	}
+	ASSERT_NE(Dog, nullptr) << "the dog comes into play";
+	const UBlackboardComponent* Blackboard = Dog->EnemyAIController ? Dog->EnemyAIController->GetBlackboardComponent() : nullptr;
+	ASSERT_NE(Blackboard, nullptr);
+	EXPECT_EQ(Blackboard->GetValueAsEnum(TEXT("ChihuahuaState")), static_cast<uint8>(EChihuahuaStateEnum::ChihuahuaState_EnterCombat));
+	EXPECT_TRUE(Dog->bDoJump) << "the entry jump waits for its take-off";
+	EXPECT_FALSE(Dog->FinalPoint->bHiddenInGame) << "the landing is marked";
+	EXPECT_LT(FVector::Dist2D(Dog->FinalPoint->GetComponentLocation(), Player->GetActorLocation()), 50.f)
+		<< "it lands on the player: " << *Dog->FinalPoint->GetComponentLocation().ToString();
 }

@@ -2,6 +2,7 @@
 // leap, the explosion on contact or at the end of its life time, and the two physics-driven movement components.
 
 #include "Components/CapsuleComponent.h"
+#include "ContentModule.h"
 #include "Core/Characters/DashingCharMovementComponent.h"
 #include "Core/Characters/RollingCharMovementComponent.h"
 #include "Core/Characters/RollingSkull.h"
@@ -97,6 +98,60 @@ TEST_F(RollingSkullTest, LeapsSteeplyAtATargetAheadAndFlatterWithSpreadAtOneBehi
 		EXPECT_NEAR(Elevation(Velocity), Case.Elevation, Case.Tolerance);
 		const FVector Flat = FVector(Velocity.X, Velocity.Y, 0.f).GetSafeNormal();
 		EXPECT_GT(Flat | Case.Target.GetSafeNormal(), Case.Dispersion > 0.f && Case.Speed < 1100.f ? 0.9f : 0.9999f);
+	}
+}
+
+TEST_F(RollingSkullTest, ALeapFromTheContentsLeapingDistanceComesDownOnAStandingPlayer)
+{
+	// The leap's slope and speed are fixed, so it carries about as far on flat ground whatever the distance: content's
+	// leaping distance must be one from which it comes down on the player, not one from which it passes overhead.
+	FString Error;
+	ASSERT_TRUE(FContentModule::Startup(FString(CM_PROJECT_DIR), Error)) << *Error;
+	const UClass* ContentSkull = StaticLoadClass(UObject::StaticClass(), nullptr, TEXT("/Game/Blueprints/BP_RollingSkull"), &Error);
+	ASSERT_NE(ContentSkull, nullptr) << *Error;
+	const float LeapingDistance = ContentSkull->GetDefaultObject<ARollingSkull>()->MeleeDistance;
+
+	struct FCase
+	{
+		const char* Name;
+		float Distance;
+		bool bHits;
+	};
+	// The range service looks twice a second, so a rolling skull may leap a little inside the distance.
+	const FCase Cases[] = {
+		{"at the leaping distance", LeapingDistance, true},
+		{"a little inside it", LeapingDistance - 60.f, true},
+		{"from 3 m: overhead", 300.f, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		ResetWorld();
+		SpawnFloor(3000.f);
+		Player->SetActorLocation(FVector::ZeroVector);
+		ARollingSkull* Skull = TakeSkull();
+		ASSERT_NE(Skull, nullptr);
+		Skull->Damage = 30.f;
+		Skull->ExplosionRadius = 250.f;
+		// Upright on the floor, facing the player, as far from its tracking point as the range service measures.
+		const FVector Tracked = Player->TrackingPoint->GetActorLocation();
+		const float Lift = Skull->GetCapsuleComponent()->GetScaledCapsuleHalfHeight();
+		const float Flat = FMath::Sqrt(FMath::Square(Case.Distance) - FMath::Square(Tracked.Z - Lift));
+		Skull->SetActorLocationAndRotation(FVector(Tracked.X - Flat, Tracked.Y, Lift), FRotator::ZeroRotator);
+		Skull->TrackingReference = Player->TrackingPoint;
+		ASSERT_NEAR(FVector::Dist(Skull->GetActorLocation(), Tracked), Case.Distance, 0.5f);
+
+		bool bExploded = false;
+		const FString Explodes = Skull->GetName() + " explodes";
+		const FDelegateHandle Listening = World->OnGameplayEvent.AddLambda([&](const FString& Line) { bExploded |= Line == Explodes; });
+		Skull->KamikazeAttack();
+		const double Start = Now();
+		while (!bExploded && Now() < Start + 4.0)
+		{
+			Tick();
+		}
+		World->OnGameplayEvent.Remove(Listening);
+		EXPECT_EQ(bExploded, Case.bHits) << "after " << Now() - Start << " s the skull is at " << *Skull->GetActorLocation().ToString();
 	}
 }
 

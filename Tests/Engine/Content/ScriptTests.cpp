@@ -233,7 +233,7 @@ TEST_F(ContentScripts, MapsScriptPlacedActorsBesideTheirClassesAndBindTheLevelOn
 	EXPECT_EQ(TakeJournal(), "Lamp:Note(pinged) | Lamp:Add(4)");
 }
 
-TEST(ContentScriptsPlayer, PlayerTargetsThePawnOfTheMapsGameModeWhenPlayBegins)
+TEST(ContentScriptsPlayer, PlayerTargetsThePawnOfTheMapsGameModeWhenPlayBeginsAndIsPassedAsAnArgument)
 {
 	FContentTestProject::Get().Activate();
 	FScriptTestJournal::Reset();
@@ -243,7 +243,8 @@ TEST(ContentScriptsPlayer, PlayerTargetsThePawnOfTheMapsGameModeWhenPlayBegins)
 	ASSERT_TRUE(Test.IsReady()) << *Test.GetError();
 	AScriptTestPawn* Pawn = Test.GetPawn<AScriptTestPawn>();
 	ASSERT_NE(Pawn, nullptr);
-	EXPECT_EQ(FScriptTestJournal::Take(), "Post:NativeBeginPlay | " + std::string(Pawn->GetName().View()) + ":Greet(3)");
+	EXPECT_EQ(FScriptTestJournal::Take(), "Post:NativeBeginPlay | " + std::string(Pawn->GetName().View()) + ":Greet(3) | Post:Meet(" + std::string(Pawn->GetName().View()) + ",1.0)")
+		<< "\"Player\" as an argument passes the pawn";
 	Pawn->OnPing.Broadcast();
 	EXPECT_EQ(FScriptTestJournal::Take(), "Post:Note(player pinged)");
 }
@@ -300,6 +301,7 @@ TEST_F(ContentScripts, BadScriptsGiveTheFieldAndPositionOfTheFault)
 		{ "ParameterOfActorClass", R"([{ "On": { "Delegate": "OnSignal" }, "Do": [{ "Call": "Note", "Target": "$Sender", "Args": { "Text": "x" } }] }])", "Content/BadScripts/ParameterOfActorClass.json:1:137: ParameterOfActorClass_C.Script[0].Do[0].Call: unknown function \"Note\" of class Actor" },
 		{ "AsOnSelf", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Note", "As": "/Script/EngineTestTypes.ScriptTestActor", "Args": { "Text": "x" } }] }])", "Content/BadScripts/AsOnSelf.json:1:136: AsOnSelf_C.Script[0].Do[0].As: \"As\" narrows a target that is an event's parameter (\"$Name\"); \"Self\" is not one" },
 		{ "AsOutsideParameter", R"([{ "On": { "Delegate": "OnSignal" }, "Do": [{ "Call": "Note", "Target": "$Sender", "As": "/Script/EngineTestTypes.ScriptTestComponent", "Args": { "Text": "x" } }] }])", "Content/BadScripts/AsOutsideParameter.json:1:172: AsOutsideParameter_C.Script[0].Do[0].As: class /Script/EngineTestTypes.ScriptTestComponent is not derived from Actor" },
+		{ "PlayerArgumentClass", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Follow", "Args": { "Leader": "Player" } }] }])", "Content/BadScripts/PlayerArgumentClass.json:1:152: PlayerArgumentClass_C.Script[0].Do[0].Args.Leader: \"Player\" is a Pawn, and Follow takes a AScriptTestActor* as Leader" },
 		{ "PlayerNames", R"([{ "On": "BeginPlay", "Do": [{ "Call": "Greet", "Target": "Player", "Args": { "Times": 1 } }] }])", "Content/BadScripts/PlayerNames.json:1:122: PlayerNames_C.Script[0].Do[0].Call: unknown function \"Greet\" of class Pawn" },
 	};
 	FContentTestProject& Project = FContentTestProject::Get();

@@ -61,6 +61,11 @@ void AScriptTestActor::Meet(AActor* Other, float Strength)
 	FScriptTestJournal::Record(this, "Meet(" + (Other ? Other->GetName() : FString("null")) + "," + FString::SanitizeFloat(Strength) + ")");
 }
 
+void AScriptTestActor::Follow(AScriptTestActor* Leader)
+{
+	FScriptTestJournal::Record(this, "Follow(" + (Leader ? Leader->GetName() : FString("null")) + ")");
+}
+
 void AScriptTestActor::Signal(int32 Amount)
 {
 	OnSignal.Broadcast(this, Amount);

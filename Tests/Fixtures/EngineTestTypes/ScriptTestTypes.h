@@ -84,6 +84,8 @@ public:
 	void Add(int32 Amount);
 	UFUNCTION(BlueprintCallable)
 	void Meet(AActor* Other, float Strength);
+	UFUNCTION(BlueprintCallable)
+	void Follow(AScriptTestActor* Leader);
 	/** Broadcasts OnSignal from this actor. */
 	UFUNCTION(BlueprintCallable)
 	void Signal(int32 Amount);

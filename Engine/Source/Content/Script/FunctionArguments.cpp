@@ -111,6 +111,16 @@ bool FFunctionArguments::Read(const UFunction* Function, const FContentValue& Ar
 			return Object.FailAtKey(Member, Parameter->GetName() + (Parameter->HasAnyPropertyFlags(CPF_ReturnParm) ? " is the result" : " is an output") + " of " + Function->GetName() + ", not an argument");
 		}
 		Given.Add(Parameter);
+		const UClass* ParameterClass = Parameter->GetKind() == EPropertyKind::Class ? nullptr : ReferencedClass(Parameter);
+		if (Event && Event->PlayerClass && ParameterClass && Value.GetJson().IsString() && std::string_view(Value.GetJson().AsString()) == "Player")
+		{
+			if (!Event->PlayerClass->IsChildOf(ParameterClass))
+			{
+				return Value.Fail("\"Player\" is a " + Event->PlayerClass->GetName() + ", and " + Function->GetName() + " takes a " + Parameter->GetCPPType() + " as " + Parameter->GetName());
+			}
+			OutFromEvent->Add(FScriptEventArgument{ Parameter, nullptr });
+			return true;
+		}
 		const std::string_view EventName = Event ? EventParameterName(Value) : std::string_view();
 		if (EventName.empty())
 		{

@@ -3,7 +3,8 @@
 // FFunctionArguments: the arguments content gives a reflected function, {"Parameter": value}, read into a parameter
 // block of the function. Every input must be given (the engine's C++ default arguments are not known here); the
 // return value and outputs cannot be. In a script, a value "$Name" reads the triggering event's parameter Name when
-// the call runs, and must be of the parameter's type.
+// the call runs, and must be of the parameter's type; an object parameter given "Player" takes the first player's
+// pawn when the trigger fires (null when there is none, or it is of another class than the parameter takes).
 
 #include "CoreMinimal.h"
 #include "Script/ScriptAction.h"
@@ -21,12 +22,14 @@ public:
 	{
 		const UFunction* Signature = nullptr;
 		FString What;
+		/** The pawn class "Player" values are checked on; null where "Player" is a literal like any other. */
+		const UClass* PlayerClass = nullptr;
 	};
 
 	/**
 	 * Reads Args for Function into Block, a constructed parameter block of Function; Args may be left out when the
-	 * function takes nothing, and At is where a message about that points. With Event, "$Name" values go to
-	 * OutFromEvent; without it, every value is a literal.
+	 * function takes nothing, and At is where a message about that points. With Event, "$Name" values (and "Player"
+	 * for object parameters, with no event parameter) go to OutFromEvent; without it, every value is a literal.
 	 */
 	static bool Read(const UFunction* Function, const FContentValue& Args, const FContentValue& At, void* Block, const FPropertyValueReader& Values,
 		const FEventParameters* Event, TArray<FScriptEventArgument>* OutFromEvent);

@@ -20,12 +20,13 @@ enum class EScriptActionKind : uint8
 	CallParent,
 };
 
-/** An argument taken from the triggering event's parameters ("$Name"). */
+/** An argument taken when the trigger fires: from the triggering event's parameters ("$Name"), or the player's pawn
+ *  ("Player"). */
 struct FScriptEventArgument
 {
 	/** The called function's parameter. */
 	const FProperty* Parameter = nullptr;
-	/** The event's (or delegate's) parameter it is read from. */
+	/** The event's (or delegate's) parameter it is read from; null for the player's pawn. */
 	const FProperty* EventParameter = nullptr;
 };
 
@@ -39,7 +40,7 @@ struct FScriptAction
 	UFunction* Function = nullptr;
 	/** A parameter block of Function holding every literal argument. */
 	TSharedPtr<ReflectionCallPrivate::FParmsBuffer> Arguments;
-	/** Arguments copied from the triggering event when the call runs. */
+	/** Arguments copied from the triggering event (or the player's pawn) when the call runs. */
 	TArray<FScriptEventArgument> EventArguments;
 
 	// Set

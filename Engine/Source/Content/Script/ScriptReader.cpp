@@ -266,6 +266,7 @@ namespace
 		FTriggerContext Context;
 		Context.Trigger = &Trigger;
 		Context.Event.Signature = Trigger.Signature;
+		Context.Event.PlayerClass = Scope.PlayerClass;
 		switch (Trigger.Kind)
 		{
 		case EScriptTriggerKind::BeginPlay:

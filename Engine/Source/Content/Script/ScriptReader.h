@@ -13,7 +13,8 @@
 // BlueprintNativeEvent of the class; {"Delegate", "Of"} binds a dynamic multicast delegate ("Of" defaults to Self);
 // {"Notify"} fires on an animation notify of that name played by the actor's skeletal meshes.
 // Actions: {"Call", "Target", "Args"} calls a BlueprintCallable function with every input given, literal values of the
-// parameter's type or "$Name" for a parameter of the triggering event; {"Set", "Target", "Value"} sets a property;
+// parameter's type, "$Name" for a parameter of the triggering event, or "Player" for an object parameter the player's
+// pawn may be passed to; {"Set", "Target", "Value"} sets a property;
 // {"Delay": seconds} resumes the rest of the list later; {"CallParent": true} runs the parent implementation of the
 // overridden BlueprintNativeEvent (a content parent's override, else the native one).
 // Targets: "Self" (the default), "Player" (the first player's pawn, looked up when the trigger fires), a placed actor

@@ -16,6 +16,7 @@
 #include "UObject/ScriptDelegateListener.h"
 #include "UObject/ScriptDelegates.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogContentScript, Log, All);
 
@@ -128,6 +129,13 @@ namespace
 		}
 		for (const FScriptEventArgument& Argument : Action.EventArguments)
 		{
+			if (!Argument.EventParameter)
+			{
+				const FObjectPropertyBase* Parameter = static_cast<const FObjectPropertyBase*>(Argument.Parameter);
+				UObject* Player = Run.Player.Get();
+				Parameter->SetObjectPropertyValue(Parameter->ContainerPtrToValuePtr(Parms.Data()), IsValid(Player) && Player->IsA(Parameter->PropertyClass) ? Player : nullptr);
+				continue;
+			}
 			FFunctionArguments::Pass(Argument.EventParameter, Argument.EventParameter->ContainerPtrToValuePtr(Run.Parms), Argument.Parameter,
 				Argument.Parameter->ContainerPtrToValuePtr(Parms.Data()));
 		}

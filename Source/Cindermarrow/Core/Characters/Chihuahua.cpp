@@ -119,15 +119,15 @@ void AChihuahua::Enable()
 	}
 }
 
-void AChihuahua::ActivateCombat(AActor* InJumpTarget)
+void AChihuahua::ActivateCombat(AActor* JumpTarget)
 {
 	UBlackboardComponent* Blackboard = GetDogBlackboard();
 	if (!Blackboard)
 	{
 		return;
 	}
-	JumpTarget = InJumpTarget;
-	TriggerJump(InJumpTarget);
+	this->JumpTarget = JumpTarget;
+	TriggerJump(JumpTarget);
 	Blackboard->SetValueAsEnum(ChihuahuaStateKey, static_cast<uint8>(EChihuahuaStateEnum::ChihuahuaState_EnterCombat));
 }
 

@@ -175,9 +175,9 @@ public:
 	/** Seconds travelled along ArcSpline in the back-jump. */
 	float BackJumpProgress = 0.f;
 
-	/** Starts the fight with a jump at the actor. */
+	/** Starts the fight with a jump at the actor; content names the parameter JumpTarget. */
 	UFUNCTION(BlueprintCallable)
-	void ActivateCombat(AActor* InJumpTarget);
+	void ActivateCombat(AActor* JumpTarget);
 
 	/** The landing: hurts the player standing in the landing sphere; content's animation calls it. */
 	UFUNCTION(BlueprintCallable)
