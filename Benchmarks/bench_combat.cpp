@@ -5,12 +5,17 @@
 // hooks and a tick of its own in the last group before the step: taking from the pools and firing, with input;
 // pre-physics ticks (movement, the trees' ticking, game actors); the physics step and its hit events; post-physics
 // ticks, timers and latent actions (the trees' waits, game timers, pools' returns); end of frame (audio, particles).
-// The worst frame is printed with its own split. CM_COMBAT_FRAMES sets another number of measured frames, for a
-// shorter run under a profiler.
+// The ticks are also split by whose code they run: movement components, AI (controllers, trees, blackboards, path
+// following), the game's own actors and components, and the engine's other components; timing them costs two clock
+// reads a tick, inside the measured frame. The worst frame is printed with its own split. CM_COMBAT_FRAMES sets
+// another number of measured frames, for a shorter run under a profiler.
 
 #include "BenchSupport.h"
 #include "HeapCounter.h"
 
+#include "AIController.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BrainComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "ContentModule.h"
 #include "Core/Characters/MotionControllerPawn.h"
@@ -20,10 +25,14 @@
 #include "Core/Pool/PoolManager.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/GameEngine.h"
+#include "Engine/TickTaskManager.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/MovementComponent.h"
 #include "GameMapsSettings.h"
 #include "LaunchEngineLoop.h"
+#include "Navigation/PathFollowingComponent.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <benchmark/benchmark.h>
@@ -108,6 +117,62 @@ namespace
 		UObject* GetTickTarget() const override { return Target; }
 		double& Mark;
 		UObject* Target;
+	};
+
+	/** Whose code a tick runs: the split of the ticks by owner. */
+	enum EOwner
+	{
+		MovementTicks,
+		AITicks,
+		GameTicks,
+		EngineTicks,
+		NumOwners
+	};
+	const char* const OwnerNames[NumOwners] = { "movement (movement components)", "AI (controllers, trees, blackboards, paths)", "game (the game's actors and components)", "engine (other components)" };
+
+	/** Times every tick and adds it to its owner's share of the frame; the tick's class decides, looked up once. */
+	struct FTickSplit : FTickTaskManager::FObserver
+	{
+		std::array<double, NumOwners> Frame{};
+		std::vector<std::pair<const UClass*, EOwner>> Known;
+
+		FTickSplit() { Known.reserve(512); }
+
+		static EOwner Classify(const UClass* Class)
+		{
+			if (Class->IsChildOf(UMovementComponent::StaticClass()))
+			{
+				return MovementTicks;
+			}
+			if (Class->IsChildOf(AAIController::StaticClass()) || Class->IsChildOf(UBrainComponent::StaticClass())
+				|| Class->IsChildOf(UBlackboardComponent::StaticClass()) || Class->IsChildOf(UPathFollowingComponent::StaticClass()))
+			{
+				return AITicks;
+			}
+			const UClass* Native = Class;
+			while (Native && !Native->IsNative())
+			{
+				Native = Native->GetSuperClass();
+			}
+			return Native && Native->GetOutermost()->GetName() == TEXT("/Script/Cindermarrow") ? GameTicks : EngineTicks;
+		}
+
+		void TickRan(const FTickFunction& Function, double Seconds) override
+		{
+			const UObject* Target = Function.GetTickTarget();
+			if (!Target)
+			{
+				return;
+			}
+			const UClass* Class = Target->GetClass();
+			auto It = std::find_if(Known.begin(), Known.end(), [Class](const auto& Pair) { return Pair.first == Class; });
+			if (It == Known.end())
+			{
+				Known.emplace_back(Class, Classify(Class));
+				It = Known.end() - 1;
+			}
+			Frame[size_t(It->second)] += Seconds;
+		}
 	};
 
 	struct FCombatScene
@@ -281,6 +346,9 @@ namespace
 		std::vector<double> Frames(static_cast<size_t>(MeasuredFrames));
 		std::array<double, NumSplits> Totals{};
 		std::array<double, NumSplits> WorstSplit{};
+		std::array<double, NumOwners> OwnerTotals{};
+		std::array<double, NumOwners> WorstOwners{};
+		FTickSplit Owners;
 		double Allocations = 0.;
 		int32 WorstIndex = 0;
 		for (auto _ : State)
@@ -295,10 +363,16 @@ namespace
 			{
 				Scene.Frame();
 			}
+			FTickTaskManager::SetObserver(&Owners);
 			const uint64_t Before = GetHeapAllocationCount();
 			for (int32 Frame = 0; Frame < MeasuredFrames; ++Frame)
 			{
+				Owners.Frame = {};
 				Scene.Frame();
+				for (int32 Index = 0; Index < NumOwners; ++Index)
+				{
+					OwnerTotals[size_t(Index)] += Owners.Frame[size_t(Index)];
+				}
 				Frames[size_t(Frame)] = Scene.Marks[NumSplits] - Scene.Marks[0];
 				std::array<double, NumSplits> Split{};
 				for (int32 Index = 0; Index < NumSplits; ++Index)
@@ -310,9 +384,11 @@ namespace
 				{
 					WorstIndex = Frame;
 					WorstSplit = Split;
+					WorstOwners = Owners.Frame;
 				}
 			}
 			Allocations = double(GetHeapAllocationCount() - Before) / double(MeasuredFrames);
+			FTickTaskManager::SetObserver(nullptr);
 			std::fprintf(stderr, "bench_combat: out at the end: %d enemies, %d skulls, %d bullets\n", Scene.CountOut(Scene.Kinds[0].Class) + Scene.CountOut(Scene.Kinds[1].Class) + Scene.CountOut(Scene.Kinds[2].Class) + Scene.CountOut(Scene.Kinds[3].Class) + Scene.CountOut(Scene.Kinds[4].Class), Scene.CountOut(Scene.Kinds[5].Class), Scene.CountOut(ABullet::StaticClass()));
 		}
 		const double Median = MedianOf(Frames);
@@ -321,6 +397,12 @@ namespace
 		for (int32 Index = 0; Index < NumSplits; ++Index)
 		{
 			std::fprintf(stderr, "  %-40s mean share %5.1f%%, worst frame %8.1f us\n", SplitNames[Index], 100. * Totals[size_t(Index)] / Sum, WorstSplit[size_t(Index)] * 1e6);
+		}
+		// The ticks by owner, over the whole frame (the physics step and timers are not ticks: see above).
+		std::fprintf(stderr, "  ticks by owner (their time within the frame):\n");
+		for (int32 Index = 0; Index < NumOwners; ++Index)
+		{
+			std::fprintf(stderr, "    %-46s mean share %5.1f%%, worst frame %8.1f us\n", OwnerNames[Index], 100. * OwnerTotals[size_t(Index)] / Sum, WorstOwners[size_t(Index)] * 1e6);
 		}
 		std::fprintf(stderr, "  targets: median under 1000 us %s; 0 allocations per frame %s\n", Median < 1e-3 ? "met" : "NOT met", Allocations == 0. ? "met" : "NOT met");
 		State.counters["Median frame us"] = benchmark::Counter(Median * 1e6);

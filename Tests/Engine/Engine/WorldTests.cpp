@@ -3,6 +3,7 @@
 
 #include "Components/ChildActorComponent.h"
 #include "EngineUtils.h"
+#include "Engine/TickTaskManager.h"
 #include "Engine/World.h"
 #include "GameFramework/WorldSettings.h"
 #include "TimerManager.h"
@@ -14,6 +15,8 @@
 #include "WorldTestTypes.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace
 {
@@ -184,6 +187,31 @@ TEST_F(WorldTest, TicksRunForBegunActorsWithTheirDilation)
 	EXPECT_FALSE(Never->IsActorTickEnabled());
 	EXPECT_NEAR(World->GetTimeSeconds(), 2.f * FrameTime * 0.25f, 1.e-6f);
 	EXPECT_NEAR(World->GetRealTimeSeconds(), 2.f * FrameTime, 1.e-6f);
+}
+
+TEST_F(WorldTest, ATickObserverHearsOfEachTickThatRunsOnceAndNothingOnceCleared)
+{
+	struct FCounter : FTickTaskManager::FObserver
+	{
+		std::map<const UObject*, int32> Runs;
+		void TickRan(const FTickFunction& Function, double Seconds) override
+		{
+			EXPECT_GE(Seconds, 0.);
+			++Runs[Function.GetTickTarget()];
+		}
+	} Counter;
+	ATickingRecordingActor* Ticking = Spawn<ATickingRecordingActor>(FVector::ZeroVector, FName("Ticking"));
+	AIdleRecordingActor* Idle = Spawn<AIdleRecordingActor>(FVector::ZeroVector, FName("Idle"));
+	World->BeginPlay();
+	FTickTaskManager::SetObserver(&Counter);
+	Tick(2);
+	FTickTaskManager::SetObserver(nullptr);
+	Tick(1);
+
+	EXPECT_EQ(Counter.Runs[Ticking], 2);
+	EXPECT_EQ(Counter.Runs[Ticking->Recorder], 2) << "a component's tick is its own";
+	EXPECT_EQ(Counter.Runs.count(Idle), 0u) << "a tick that does not run is not heard of";
+	EXPECT_EQ(Ticking->TickDeltas.Num(), 3);
 }
 
 TEST_F(WorldTest, TickSwitchedOffBeforeBeginPlayStaysOff)

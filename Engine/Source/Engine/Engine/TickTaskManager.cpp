@@ -3,6 +3,23 @@
 #include "Misc/AssertionMacros.h"
 #include "UObject/Object.h"
 
+#include <chrono>
+
+namespace
+{
+	FTickTaskManager::FObserver* GObserver = nullptr;
+
+	double NowSeconds()
+	{
+		return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+	}
+}
+
+void FTickTaskManager::SetObserver(FObserver* InObserver)
+{
+	GObserver = InObserver;
+}
+
 void FTickTaskManager::BeginFrame(int32 InFrameNumber)
 {
 	FrameNumber = InFrameNumber;
@@ -75,7 +92,18 @@ void FTickTaskManager::RunWithPrerequisites(FTickFunction* Function, uint8 Group
 		return;
 	}
 	Function->RunFrame = FrameNumber;
+	if (!GObserver)
+	{
+		Function->ExecuteTick(DeltaTime, LEVELTICK_All);
+		return;
+	}
+	const double Start = NowSeconds();
 	Function->ExecuteTick(DeltaTime, LEVELTICK_All);
+	// Read again: the tick may have cleared it.
+	if (GObserver)
+	{
+		GObserver->TickRan(*Function, NowSeconds() - Start);
+	}
 }
 
 void FTickTaskManager::RunTickGroups(ETickingGroup First, ETickingGroup Last, float DeltaTime)

@@ -20,6 +20,16 @@ public:
 
 	int32 NumRegistered() const;
 
+	/** Told of every tick run in any world and the seconds it took, for profiling (a benchmark's split of a frame).
+	 *  Without one, ticks are not timed. */
+	struct FObserver
+	{
+		virtual ~FObserver() = default;
+		virtual void TickRan(const FTickFunction& Function, double Seconds) = 0;
+	};
+	/** Sets the observer, or clears it with null. */
+	static void SetObserver(FObserver* InObserver);
+
 private:
 	friend struct FTickFunction;
 
