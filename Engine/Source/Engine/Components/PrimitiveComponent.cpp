@@ -154,8 +154,16 @@ void UPrimitiveComponent::ScaleGeometry(const FKAggregateGeom& Geom, const FVect
 
 FBox UPrimitiveComponent::CalcBoundingBox(const FTransform& LocalToWorld) const
 {
-	FKAggregateGeom Geom;
+	// Bounds are asked for every moving actor every frame: the scaled shapes go into storage kept between calls, or a
+	// local one when a shape's own geometry asks for bounds in turn.
+	static FKAggregateGeom Kept;
+	static bool bKeptInUse = false;
+	FKAggregateGeom Local;
+	const bool bUseKept = !bKeptInUse;
+	FKAggregateGeom& Geom = bUseKept ? Kept : Local;
+	bKeptInUse = true;
 	GetScaledBodyGeometry(Geom, LocalToWorld.GetScale3D());
+	bKeptInUse = !bUseKept;
 	FBox Box(ForceInit);
 	for (const FKSphereElem& Sphere : Geom.SphereElems)
 	{
