@@ -1,50 +1,26 @@
 #include "Components/MeshComponent.h"
 
+#include "Containers/NestedScratch.h"
 #include "Materials/MaterialInterface.h"
-
-#include <memory>
 
 namespace
 {
-	/** The lists of the socket updates under way, one per nesting level (a child mesh updates its own sockets), kept
-	 *  for reuse: a simulated body updates its sockets once per bone each frame. */
-	class FSocketUpdateLists
+	/** The lists of a socket update: a simulated body updates its sockets once per bone each frame. */
+	struct FSocketUpdateLists
 	{
-	public:
-		FSocketUpdateLists()
-		{
-			if (Depth == Levels.Num())
-			{
-				Levels.Add(std::make_unique<FLevel>());
-			}
-			Level = Levels[Depth++].get();
-			Level->Children.Reset();
-			Level->Below.Reset();
-		}
-		~FSocketUpdateLists() { --Depth; }
-		FSocketUpdateLists(const FSocketUpdateLists&) = delete;
-		FSocketUpdateLists& operator=(const FSocketUpdateLists&) = delete;
-		TArray<USceneComponent*>& Children() { return Level->Children; }
-		TArray<USceneComponent*>& Below() { return Level->Below; }
-
-	private:
-		struct FLevel
-		{
-			TArray<USceneComponent*> Children;
-			TArray<USceneComponent*> Below;
-		};
-		static inline TArray<std::unique_ptr<FLevel>> Levels;
-		static inline int32 Depth = 0;
-		FLevel* Level = nullptr;
+		TArray<USceneComponent*> Children;
+		TArray<USceneComponent*> Below;
 	};
 }
 
 void UMeshComponent::UpdateSocketChildTransforms(ETeleportType Teleport)
 {
-	FSocketUpdateLists Lists;
-	TArray<USceneComponent*>& Children = Lists.Children();
+	// A child mesh updates its own sockets inside this loop, on the next level's lists.
+	TNestedScratch<FSocketUpdateLists> Lists;
+	TArray<USceneComponent*>& Children = Lists.Get().Children;
+	Children.Reset();
 	Children.Append(GetAttachChildren());
-	TArray<USceneComponent*>& Below = Lists.Below();
+	TArray<USceneComponent*>& Below = Lists.Get().Below;
 	for (USceneComponent* Child : Children)
 	{
 		if (!Child || Child->GetAttachSocketName().IsNone())

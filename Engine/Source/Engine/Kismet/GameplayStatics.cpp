@@ -2,6 +2,7 @@
 
 #include "CollisionQueryParams.h"
 #include "Components/PrimitiveComponent.h"
+#include "Containers/NestedScratch.h"
 #include "Engine/DamageEvents.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
@@ -19,7 +20,6 @@
 #include "Particles/ParticleSystemComponent.h"
 
 #include <algorithm>
-#include <memory>
 
 DEFINE_LOG_CATEGORY_STATIC(LogGameplayStatics, Log, All);
 
@@ -68,43 +68,17 @@ namespace
 		TArray<FHitResult> Hits;
 	};
 
-	/** What radial damage works in, one per nesting level (a victim's damage may set off another blast), kept for
-	 *  reuse with the memory of its lists: the queries' parameters, the overlaps, the victims and the event. */
-	class FBlastLists
+	/** What a blast works in, kept with the memory of its lists: the queries' parameters, the overlaps, the victims
+	 *  and the event. */
+	struct FBlastLists
 	{
-	public:
-		struct FLevel
-		{
-			FCollisionQueryParams SphereParams{ FName("ApplyRadialDamage"), false };
-			FCollisionQueryParams LineParams{ FName("ComponentIsDamageableFrom"), true };
-			TArray<FOverlapResult> Overlaps;
-			/** The victims of this blast are the first NumVictims; the rest keep their hit lists' memory. */
-			TArray<FBlastVictim> Victims;
-			int32 NumVictims = 0;
-			FRadialDamageEvent DamageEvent;
-		};
-
-		FBlastLists()
-		{
-			if (Depth == Levels.Num())
-			{
-				Levels.Add(std::make_unique<FLevel>());
-			}
-			Level = Levels[Depth++].get();
-			Level->SphereParams.ClearIgnoredActors();
-			Level->LineParams.ClearIgnoredActors();
-			Level->Overlaps.Reset();
-			Level->NumVictims = 0;
-		}
-		~FBlastLists() { --Depth; }
-		FBlastLists(const FBlastLists&) = delete;
-		FBlastLists& operator=(const FBlastLists&) = delete;
-		FLevel& Get() { return *Level; }
-
-	private:
-		static inline TArray<std::unique_ptr<FLevel>> Levels;
-		static inline int32 Depth = 0;
-		FLevel* Level = nullptr;
+		FCollisionQueryParams SphereParams{ FName("ApplyRadialDamage"), false };
+		FCollisionQueryParams LineParams{ FName("ComponentIsDamageableFrom"), true };
+		TArray<FOverlapResult> Overlaps;
+		/** The victims of this blast are the first NumVictims; the rest keep their hit lists' memory. */
+		TArray<FBlastVictim> Victims;
+		int32 NumVictims = 0;
+		FRadialDamageEvent DamageEvent;
 	};
 
 	/** Nearest to Origin first; hits at one distance keep their order. In place: a victim has a few hits. */
@@ -412,12 +386,16 @@ bool UGameplayStatics::ApplyRadialDamageWithFalloff(const UObject* WorldContextO
 		return false;
 	}
 
-	FBlastLists Lists;
-	FBlastLists::FLevel& Blast = Lists.Get();
+	// A victim's damage may set off another blast, which works on the next level.
+	TNestedScratch<FBlastLists> Lists;
+	FBlastLists& Blast = Lists.Get();
+	Blast.NumVictims = 0;
 	FCollisionQueryParams& SphereParams = Blast.SphereParams;
+	SphereParams.ClearIgnoredActors();
 	SphereParams.AddIgnoredActor(DamageCauser);
 	SphereParams.AddIgnoredActors(IgnoreActors);
 	FCollisionQueryParams& LineParams = Blast.LineParams;
+	LineParams.ClearIgnoredActors();
 	LineParams.AddIgnoredActor(DamageCauser);
 	LineParams.AddIgnoredActors(IgnoreActors);
 	TArray<FOverlapResult>& Overlaps = Blast.Overlaps;
