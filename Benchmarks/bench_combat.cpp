@@ -13,6 +13,7 @@
 
 #include "Components/PrimitiveComponent.h"
 #include "ContentModule.h"
+#include "Core/Audio/AudioActor.h"
 #include "Core/Characters/MotionControllerPawn.h"
 #include "Core/Components/ShootingComponent.h"
 #include "Core/GameFramework/Spawning/SpawnManagerList.h"
@@ -160,9 +161,28 @@ namespace
 			{
 				return false;
 			}
-			// The fight's pools: they replace the demo's as the one the game takes from.
+			// The fight's pools: they replace the demo's as the one the game takes from, with the demo's sound emitters
+			// (its general ones and those of each pooled sound), so that sounds play on pooled emitters as in the demo.
+			const APoolManager* DemoPools = APoolManager::Instance;
+			if (!DemoPools)
+			{
+				std::fprintf(stderr, "bench_combat: the demo map has no pool manager\n");
+				return false;
+			}
 			const FTransform Origin;
 			APoolManager* Pools = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
+			for (const auto& Entry : DemoPools->SoundActorPools)
+			{
+				FActorPool Pool;
+				Pool.NumberOfActors = Entry.Value.NumberOfActors;
+				Pools->SoundActorPools.Add(Entry.Key, std::move(Pool));
+			}
+			if (const FActorPool* Emitters = DemoPools->ActorPools.Find(TSubclassOf<AActor>(AAudioActor::StaticClass())))
+			{
+				FActorPool Pool;
+				Pool.NumberOfActors = Emitters->NumberOfActors;
+				Pools->ActorPools.Add(TSubclassOf<AActor>(AAudioActor::StaticClass()), std::move(Pool));
+			}
 			for (const FKind& Kind : Kinds)
 			{
 				if (!Kind.Class)
