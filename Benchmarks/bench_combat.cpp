@@ -6,7 +6,8 @@
 // pre-physics ticks (movement, the trees' ticking, game actors); the physics step and its hit events; post-physics
 // ticks, timers and latent actions (the trees' waits, game timers, pools' returns); end of frame (audio, particles).
 // The worst frame is printed with its own split. CM_COMBAT_FRAMES sets another number of measured frames, for a
-// shorter run under a profiler.
+// shorter run under a profiler. CM_COMBAT_TRACE_ALLOCATIONS (any value) prints the call stacks of the steady frames'
+// allocations, the most frequent first (the frame times are then not worth reading).
 
 #include "BenchSupport.h"
 #include "HeapCounter.h"
@@ -298,6 +299,7 @@ namespace
 			return;
 		}
 		const int32 MeasuredFrames = MeasuredFrameCount();
+		const bool bTraceAllocations = std::getenv("CM_COMBAT_TRACE_ALLOCATIONS") != nullptr;
 		std::vector<double> Frames(static_cast<size_t>(MeasuredFrames));
 		std::array<double, NumSplits> Totals{};
 		std::array<double, NumSplits> WorstSplit{};
@@ -316,6 +318,7 @@ namespace
 				Scene.Frame();
 			}
 			const uint64_t Before = GetHeapAllocationCount();
+			SetHeapAllocationTracing(bTraceAllocations);
 			for (int32 Frame = 0; Frame < MeasuredFrames; ++Frame)
 			{
 				Scene.Frame();
@@ -333,6 +336,11 @@ namespace
 				}
 			}
 			Allocations = double(GetHeapAllocationCount() - Before) / double(MeasuredFrames);
+			if (bTraceAllocations)
+			{
+				SetHeapAllocationTracing(false);
+				PrintHeapAllocationTraces(double(MeasuredFrames));
+			}
 			std::fprintf(stderr, "bench_combat: out at the end: %d enemies, %d skulls, %d bullets\n", Scene.CountOut(Scene.Kinds[0].Class) + Scene.CountOut(Scene.Kinds[1].Class) + Scene.CountOut(Scene.Kinds[2].Class) + Scene.CountOut(Scene.Kinds[3].Class) + Scene.CountOut(Scene.Kinds[4].Class), Scene.CountOut(Scene.Kinds[5].Class), Scene.CountOut(ABullet::StaticClass()));
 		}
 		const double Median = MedianOf(Frames);
