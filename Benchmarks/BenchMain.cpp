@@ -1,6 +1,7 @@
 // The shared main of the benchmark programs: the reflected types are built before any benchmark runs, as the
-// program does at start-up. It counts heap allocations at malloc (HeapCounter.h), and after the runs prints a
-// table of the measures taken side by side through the project and on bare Bullet, with their ratio.
+// program does at start-up. It counts heap allocations at malloc (HeapCounter.h), and can count them by call stack,
+// and after the runs prints a table of the measures taken side by side through the project and on bare Bullet, with
+// their ratio.
 
 #include "HeapCounter.h"
 #include "UObject/TypeRegistry.h"
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdio>
+#include <execinfo.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,15 +32,101 @@ namespace
 {
 	std::atomic<uint64_t> GHeapAllocations{ 0 };
 
+	/** The allocations counted by call stack while tracing is on, in storage of their own: tracing allocates
+	 *  nothing. Stacks past the table's size are counted in Untraced. */
+	constexpr int MaxTraceDepth = 24;
+	constexpr int MaxTracedStacks = 4096;
+	struct FTracedStack
+	{
+		void* Frames[MaxTraceDepth];
+		int Depth;
+		uint64_t Count;
+	};
+	FTracedStack GTracedStacks[MaxTracedStacks];
+	int GNumTracedStacks = 0;
+	uint64_t GUntraced = 0;
+	bool GTracing = false;
+	/** Set while a stack is taken: the unwinder's own first allocation is not traced. */
+	bool GInTrace = false;
+
+	void TraceAllocation()
+	{
+		GInTrace = true;
+		void* Frames[MaxTraceDepth];
+		const int Depth = backtrace(Frames, MaxTraceDepth);
+		int Found = 0;
+		while (Found < GNumTracedStacks && !(GTracedStacks[Found].Depth == Depth && std::equal(Frames, Frames + Depth, GTracedStacks[Found].Frames)))
+		{
+			++Found;
+		}
+		if (Found < GNumTracedStacks)
+		{
+			++GTracedStacks[Found].Count;
+		}
+		else if (GNumTracedStacks < MaxTracedStacks)
+		{
+			FTracedStack& Stack = GTracedStacks[GNumTracedStacks++];
+			std::copy(Frames, Frames + Depth, Stack.Frames);
+			Stack.Depth = Depth;
+			Stack.Count = 1;
+		}
+		else
+		{
+			++GUntraced;
+		}
+		GInTrace = false;
+	}
+
 	void CountAllocation()
 	{
 		GHeapAllocations.fetch_add(1, std::memory_order_relaxed);
+		if (GTracing && !GInTrace)
+		{
+			TraceAllocation();
+		}
 	}
 }
 
 uint64_t GetHeapAllocationCount()
 {
 	return GHeapAllocations.load(std::memory_order_relaxed);
+}
+
+void SetHeapAllocationTracing(bool bOn)
+{
+	if (bOn)
+	{
+		// The unwinder loads on its first use, which allocates: that happens here rather than in a traced frame.
+		void* Frame[1];
+		GInTrace = true;
+		backtrace(Frame, 1);
+		GInTrace = false;
+	}
+	GTracing = bOn;
+}
+
+void PrintHeapAllocationTraces(double Frames)
+{
+	const bool bWasTracing = GTracing;
+	GTracing = false;
+	int Order[MaxTracedStacks];
+	for (int Index = 0; Index < GNumTracedStacks; ++Index)
+	{
+		Order[Index] = Index;
+	}
+	std::sort(Order, Order + GNumTracedStacks, [](int A, int B) { return GTracedStacks[A].Count > GTracedStacks[B].Count; });
+	for (int Index = 0; Index < GNumTracedStacks; ++Index)
+	{
+		const FTracedStack& Stack = GTracedStacks[Order[Index]];
+		std::fprintf(stderr, "allocation stack: %llu calls, %.4f per frame\n", static_cast<unsigned long long>(Stack.Count), double(Stack.Count) / Frames);
+		std::fflush(stderr);
+		backtrace_symbols_fd(Stack.Frames, Stack.Depth, 2);
+	}
+	if (GUntraced > 0)
+	{
+		std::fprintf(stderr, "allocations past the stack table: %llu\n", static_cast<unsigned long long>(GUntraced));
+	}
+	GTracing = bWasTracing;
 }
 
 extern "C"

@@ -8,7 +8,9 @@
 // The ticks are also split by whose code they run: movement components, AI (controllers, trees, blackboards, path
 // following), the game's own actors and components, and the engine's other components; timing them costs two clock
 // reads a tick, inside the measured frame. The worst frame is printed with its own split. CM_COMBAT_FRAMES sets
-// another number of measured frames, for a shorter run under a profiler.
+// another number of measured frames, for a shorter run under a profiler. CM_COMBAT_TRACE_ALLOCATIONS (any value)
+// prints the call stacks of the steady frames' allocations, the most frequent first (the frame times are then not
+// worth reading).
 
 #include "BenchSupport.h"
 #include "HeapCounter.h"
@@ -18,6 +20,7 @@
 #include "BrainComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "ContentModule.h"
+#include "Core/Audio/AudioActor.h"
 #include "Core/Characters/MotionControllerPawn.h"
 #include "Core/Components/ShootingComponent.h"
 #include "Core/GameFramework/Spawning/SpawnManagerList.h"
@@ -225,9 +228,28 @@ namespace
 			{
 				return false;
 			}
-			// The fight's pools: they replace the demo's as the one the game takes from.
+			// The fight's pools: they replace the demo's as the one the game takes from, with the demo's sound emitters
+			// (its general ones and those of each pooled sound), so that sounds play on pooled emitters as in the demo.
+			const APoolManager* DemoPools = APoolManager::Instance;
+			if (!DemoPools)
+			{
+				std::fprintf(stderr, "bench_combat: the demo map has no pool manager\n");
+				return false;
+			}
 			const FTransform Origin;
 			APoolManager* Pools = World->SpawnActorDeferred<APoolManager>(APoolManager::StaticClass(), Origin);
+			for (const auto& Entry : DemoPools->SoundActorPools)
+			{
+				FActorPool Pool;
+				Pool.NumberOfActors = Entry.Value.NumberOfActors;
+				Pools->SoundActorPools.Add(Entry.Key, std::move(Pool));
+			}
+			if (const FActorPool* Emitters = DemoPools->ActorPools.Find(TSubclassOf<AActor>(AAudioActor::StaticClass())))
+			{
+				FActorPool Pool;
+				Pool.NumberOfActors = Emitters->NumberOfActors;
+				Pools->ActorPools.Add(TSubclassOf<AActor>(AAudioActor::StaticClass()), std::move(Pool));
+			}
 			for (const FKind& Kind : Kinds)
 			{
 				if (!Kind.Class)
@@ -343,6 +365,7 @@ namespace
 			return;
 		}
 		const int32 MeasuredFrames = MeasuredFrameCount();
+		const bool bTraceAllocations = std::getenv("CM_COMBAT_TRACE_ALLOCATIONS") != nullptr;
 		std::vector<double> Frames(static_cast<size_t>(MeasuredFrames));
 		std::array<double, NumSplits> Totals{};
 		std::array<double, NumSplits> WorstSplit{};
@@ -365,6 +388,7 @@ namespace
 			}
 			FTickTaskManager::SetObserver(&Owners);
 			const uint64_t Before = GetHeapAllocationCount();
+			SetHeapAllocationTracing(bTraceAllocations);
 			for (int32 Frame = 0; Frame < MeasuredFrames; ++Frame)
 			{
 				Owners.Frame = {};
@@ -389,6 +413,11 @@ namespace
 			}
 			Allocations = double(GetHeapAllocationCount() - Before) / double(MeasuredFrames);
 			FTickTaskManager::SetObserver(nullptr);
+			if (bTraceAllocations)
+			{
+				SetHeapAllocationTracing(false);
+				PrintHeapAllocationTraces(double(MeasuredFrames));
+			}
 			std::fprintf(stderr, "bench_combat: out at the end: %d enemies, %d skulls, %d bullets\n", Scene.CountOut(Scene.Kinds[0].Class) + Scene.CountOut(Scene.Kinds[1].Class) + Scene.CountOut(Scene.Kinds[2].Class) + Scene.CountOut(Scene.Kinds[3].Class) + Scene.CountOut(Scene.Kinds[4].Class), Scene.CountOut(Scene.Kinds[5].Class), Scene.CountOut(ABullet::StaticClass()));
 		}
 		const double Median = MedianOf(Frames);

@@ -45,6 +45,35 @@ TEST(ObjectLifetime, NamesAreUniquePerOuterAndCounted)
 	EXPECT_TRUE(Named->IsIn(Outer));
 }
 
+TEST(ObjectLifetime, PathNamesSeparateThePackagesChildrenAndTheLevelBelowWithTheirOwnMarks)
+{
+	UPackage* Package = CreatePackage(nullptr, TEXT("/Game/PathNames"));
+	UTestObject* Top = NewObject<UTestObject>(Package, "Top");
+	UTestObject* Second = NewObject<UTestObject>(Top, "Second");
+	UTestObject* Third = NewObject<UTestObject>(Second, "Third");
+	UTestObject* Fourth = NewObject<UTestObject>(Third, "Fourth");
+	struct FCase
+	{
+		const UObject* Object;
+		const UObject* StopOuter;
+		const TCHAR* Expected;
+	};
+	const FCase Cases[] = {
+		{ Package, nullptr, "/Game/PathNames" },
+		{ Top, nullptr, "/Game/PathNames.Top" },
+		{ Second, nullptr, "/Game/PathNames.Top:Second" },
+		{ Fourth, nullptr, "/Game/PathNames.Top:Second.Third.Fourth" },
+		{ Fourth, Top, "Second.Third.Fourth" },
+		{ Third, Package, "Top:Second.Third" },
+		{ Second, Second, "" },
+		{ Second, Fourth, "/Game/PathNames.Top:Second" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Case.Object->GetPathName(Case.StopOuter), FString(Case.Expected)) << Case.Expected;
+	}
+}
+
 TEST(ObjectLifetime, DefaultSubobjectsCopyFromTheirArchetypeAndRedirect)
 {
 	UTestOwner* Default = GetMutableDefault<UTestOwner>();

@@ -1,6 +1,7 @@
 #include "Script/ScriptRuntime.h"
 
 #include "Components/SkeletalMeshComponent.h"
+#include "Containers/NestedScratch.h"
 #include "Engine/DelayAction.h"
 #include "Engine/LatentActionManager.h"
 #include "Engine/World.h"
@@ -400,7 +401,9 @@ void FScriptRuntime::FireNotify(USkeletalMeshComponent* Mesh, FName NotifyName)
 	{
 		return;
 	}
-	TArray<TSharedPtr<const FContentScript>> Scripts;
+	// Notifies fire every few frames of every animated enemy; a notify's script may fire another on the next level.
+	TNestedScratch<TArray<TSharedPtr<const FContentScript>>> Kept;
+	TArray<TSharedPtr<const FContentScript>>& Scripts = Kept.Get();
 	CollectScripts(Owner, Scripts);
 	for (const TSharedPtr<const FContentScript>& Script : Scripts)
 	{
@@ -413,4 +416,6 @@ void FScriptRuntime::FireNotify(USkeletalMeshComponent* Mesh, FName NotifyName)
 			}
 		}
 	}
+	// The scripts are not held past the notify.
+	Scripts.Reset();
 }

@@ -7,6 +7,9 @@
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <string>
+#include <string_view>
+
 UObject::UObject()
 {
 	InitFromInitializer(FObjectInitializer::Get());
@@ -49,22 +52,56 @@ UPackage* UObject::GetOutermost() const
 	return static_cast<UPackage*>(const_cast<UObject*>(Top));
 }
 
+namespace
+{
+	/** What comes before an object's name in a path: a package's direct children follow a '.', deeper objects a ':'
+	 *  after the first level below a package. */
+	const TCHAR* PathSeparatorBelow(const UObject& Outer)
+	{
+		const bool bOuterIsPackage = !Outer.GetOuter();
+		const bool bOuterOuterIsPackage = Outer.GetOuter() && !Outer.GetOuter()->GetOuter();
+		return bOuterIsPackage ? "." : (bOuterOuterIsPackage ? ":" : ".");
+	}
+
+	/** The outermost object the path shows: the one just below StopOuter, or the one with no outer. */
+	bool EndsPath(const UObject& Object, const UObject* StopOuter)
+	{
+		return !Object.GetOuter() || Object.GetOuter() == StopOuter;
+	}
+}
+
 FString UObject::GetPathName(const UObject* StopOuter) const
 {
 	if (this == StopOuter)
 	{
 		return FString();
 	}
-	if (!OuterPrivate || OuterPrivate == StopOuter)
+	// Sized first and written once: records take the path of their component every time.
+	size_t Length = 0;
+	for (const UObject* Object = this;; Object = Object->GetOuter())
 	{
-		return GetName();
+		Length += static_cast<size_t>(Object->NamePrivate.GetPlainString().Len());
+		if (EndsPath(*Object, StopOuter))
+		{
+			break;
+		}
+		Length += 1;
 	}
-	const FString OuterPath = OuterPrivate->GetPathName(StopOuter);
-	// A package's direct children follow a '.', deeper objects a ':' after the first level below a package.
-	const bool bOuterIsPackage = !OuterPrivate->GetOuter();
-	const bool bOuterOuterIsPackage = OuterPrivate->GetOuter() && !OuterPrivate->GetOuter()->GetOuter();
-	const TCHAR* Separator = bOuterIsPackage ? "." : (bOuterOuterIsPackage ? ":" : ".");
-	return OuterPath + Separator + GetName();
+	std::string Path(Length, '\0');
+	size_t End = Length;
+	for (const UObject* Object = this;; Object = Object->GetOuter())
+	{
+		const std::string_view Name = Object->NamePrivate.GetPlainString().View();
+		End -= Name.size();
+		Path.replace(End, Name.size(), Name);
+		if (EndsPath(*Object, StopOuter))
+		{
+			break;
+		}
+		End -= 1;
+		Path[End] = *PathSeparatorBelow(*Object->GetOuter());
+	}
+	return FString(std::move(Path));
 }
 
 FString UObject::GetFullName() const

@@ -1,5 +1,6 @@
 #include "UObject/ScriptDelegates.h"
 
+#include "Containers/NestedScratch.h"
 #include "UObject/Class.h"
 #include "UObject/Function.h"
 #include "UObject/Object.h"
@@ -96,7 +97,10 @@ void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parms) const
 		Only.ProcessDelegate(Parms);
 		return;
 	}
-	const TArray<FScriptDelegate> Copy = InvocationList;
+	// A listener's broadcast runs on the next level's copy.
+	TNestedScratch<TArray<FScriptDelegate>> Scratch;
+	TArray<FScriptDelegate>& Copy = Scratch.Get();
+	Copy = InvocationList;
 	for (const FScriptDelegate& D : Copy)
 	{
 		D.ProcessDelegate(Parms);

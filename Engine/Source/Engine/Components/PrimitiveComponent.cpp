@@ -33,6 +33,41 @@ namespace
 		}
 	}
 
+	/** Geometry storage kept between calls of one function, with the memory of its lists. */
+	struct FKeptGeometrySlot
+	{
+		FKAggregateGeom Geom;
+		bool bInUse = false;
+	};
+
+	/** The slot's geometry while the slot is free, else a local one: a shape's geometry may ask for bounds in turn. */
+	class FKeptGeometry
+	{
+	public:
+		explicit FKeptGeometry(FKeptGeometrySlot& InSlot)
+			: Slot(InSlot.bInUse ? nullptr : &InSlot)
+		{
+			if (Slot)
+			{
+				Slot->bInUse = true;
+			}
+		}
+		~FKeptGeometry()
+		{
+			if (Slot)
+			{
+				Slot->bInUse = false;
+			}
+		}
+		FKeptGeometry(const FKeptGeometry&) = delete;
+		FKeptGeometry& operator=(const FKeptGeometry&) = delete;
+		FKAggregateGeom& Get() { return Slot ? Slot->Geom : Local; }
+
+	private:
+		FKeptGeometrySlot* Slot;
+		FKAggregateGeom Local;
+	};
+
 	FHitResult NegatedHit(const FHitResult& Hit)
 	{
 		FHitResult Result = Hit;
@@ -97,7 +132,9 @@ void UPrimitiveComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 
 void UPrimitiveComponent::GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const
 {
-	FKAggregateGeom Geom;
+	static FKeptGeometrySlot Slot;
+	FKeptGeometry Kept(Slot);
+	FKAggregateGeom& Geom = Kept.Get();
 	GetBodyGeometry(Geom);
 	ScaleGeometry(Geom, WorldScale, OutGeom);
 }
@@ -154,7 +191,10 @@ void UPrimitiveComponent::ScaleGeometry(const FKAggregateGeom& Geom, const FVect
 
 FBox UPrimitiveComponent::CalcBoundingBox(const FTransform& LocalToWorld) const
 {
-	FKAggregateGeom Geom;
+	// Bounds are asked for every moving actor every frame.
+	static FKeptGeometrySlot Slot;
+	FKeptGeometry Kept(Slot);
+	FKAggregateGeom& Geom = Kept.Get();
 	GetScaledBodyGeometry(Geom, LocalToWorld.GetScale3D());
 	FBox Box(ForceInit);
 	for (const FKSphereElem& Sphere : Geom.SphereElems)

@@ -156,20 +156,22 @@ USceneComponent* USceneComponent::GetChildComponent(int32 ChildIndex) const
 
 void USceneComponent::GetChildrenComponents(bool bIncludeAllDescendants, TArray<USceneComponent*>& Children) const
 {
+	// Breadth first, the list itself the queue of those whose children are still to add.
 	Children.Reset();
-	TArray<const USceneComponent*> Pending;
-	Pending.Add(this);
-	for (int32 Index = 0; Index < Pending.Num(); ++Index)
+	for (USceneComponent* Child : AttachChildren)
 	{
-		for (USceneComponent* Child : Pending[Index]->AttachChildren)
+		if (Child)
+		{
+			Children.Add(Child);
+		}
+	}
+	for (int32 Index = 0; bIncludeAllDescendants && Index < Children.Num(); ++Index)
+	{
+		for (USceneComponent* Child : Children[Index]->AttachChildren)
 		{
 			if (Child)
 			{
 				Children.Add(Child);
-				if (bIncludeAllDescendants)
-				{
-					Pending.Add(Child);
-				}
 			}
 		}
 	}

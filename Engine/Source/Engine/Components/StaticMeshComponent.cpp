@@ -92,7 +92,15 @@ TArray<FName> UStaticMeshComponent::GetAllSocketNames() const
 
 void UStaticMeshComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 {
-	OutGeom = StaticMesh ? StaticMesh->AggGeom : FKAggregateGeom();
+	// Assigned, not replaced, so that storage the caller keeps keeps its memory.
+	if (StaticMesh)
+	{
+		OutGeom = StaticMesh->AggGeom;
+	}
+	else
+	{
+		OutGeom.Reset();
+	}
 }
 
 void UStaticMeshComponent::GetBodyMaterial(float& OutFriction, float& OutRestitution) const

@@ -3,6 +3,7 @@
 #include "Components/ChildActorComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
+#include "Containers/NestedScratch.h"
 #include "Engine/DamageEvents.h"
 #include "Engine/LatentActionManager.h"
 #include "Engine/Level.h"
@@ -12,6 +13,22 @@
 #include "TimerManager.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogActor, Log, All);
+
+namespace
+{
+	/** The actor's components as they were when made, walked while handlers add or remove components. Actors are
+	 *  destroyed and their components walked all fight long: the copy goes into storage kept for reuse. */
+	class FComponentsCopy
+	{
+	public:
+		explicit FComponentsCopy(const TArray<UActorComponent*>& Components) { Scratch.Get() = Components; }
+		UActorComponent* const* begin() { return Scratch.Get().GetData(); }
+		UActorComponent* const* end() { return Scratch.Get().GetData() + Scratch.Get().Num(); }
+
+	private:
+		TNestedScratch<TArray<UActorComponent*>> Scratch;
+	};
+}
 
 AActor::AActor()
 {
@@ -55,7 +72,7 @@ void AActor::BeginPlay()
 	{
 		PrimaryActorTick.RegisterTickFunction(GetWorld());
 	}
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	FComponentsCopy Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (IsValid(Component) && Component->IsRegistered() && !Component->HasBegunPlay())
@@ -188,7 +205,7 @@ bool AActor::Destroy(bool bNetForce, bool bShouldModifyLevel)
 			Other->DetachFromActor(FDetachmentTransformRules::KeepWorldTransform);
 		}
 	}
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	FComponentsCopy Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (UChildActorComponent* ChildComponent = Cast<UChildActorComponent>(Component))
@@ -359,7 +376,7 @@ bool AActor::ShouldDeferBeginPlay() const
 void AActor::InitializeComponents()
 {
 	PreInitializeComponents();
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	FComponentsCopy Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (!IsValid(Component) || !Component->IsRegistered())
@@ -402,7 +419,7 @@ void AActor::RouteEndPlay(EEndPlayReason::Type EndPlayReason)
 	{
 		EndPlay(EndPlayReason);
 	}
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	FComponentsCopy Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (IsValid(Component))
@@ -932,7 +949,7 @@ void AActor::RegisterAllComponents()
 	{
 		RootComponent->RegisterComponentWithWorld(World);
 	}
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	FComponentsCopy Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (IsValid(Component) && !Component->IsRegistered())
@@ -944,7 +961,7 @@ void AActor::RegisterAllComponents()
 
 void AActor::UnregisterAllComponents()
 {
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	FComponentsCopy Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (Component && Component->IsRegistered())

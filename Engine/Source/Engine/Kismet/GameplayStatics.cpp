@@ -2,6 +2,7 @@
 
 #include "CollisionQueryParams.h"
 #include "Components/PrimitiveComponent.h"
+#include "Containers/NestedScratch.h"
 #include "Engine/DamageEvents.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
@@ -35,10 +36,8 @@ namespace
 
 	/** Whether the blast at Origin reaches the component on the prevention channel, and the hit it makes there: the
 	 *  line's hit on the component, or one made up at its location when nothing blocks the line. */
-	bool ComponentIsDamageableFrom(UPrimitiveComponent* Component, const FVector& Origin, const AActor* DamageCauser, const TArray<AActor*>& IgnoreActors, ECollisionChannel PreventionChannel, FHitResult& OutHit)
+	bool ComponentIsDamageableFrom(UPrimitiveComponent* Component, const FVector& Origin, const FCollisionQueryParams& LineParams, ECollisionChannel PreventionChannel, FHitResult& OutHit)
 	{
-		FCollisionQueryParams LineParams(FName("ComponentIsDamageableFrom"), true, DamageCauser);
-		LineParams.AddIgnoredActors(IgnoreActors);
 		const FVector TraceEnd = Component->GetWorldBounds().GetCenter();
 		FVector TraceStart = Origin;
 		if (TraceStart == TraceEnd)
@@ -60,6 +59,44 @@ namespace
 		OutHit.Normal = (Origin - Location).GetSafeNormal();
 		OutHit.ImpactNormal = OutHit.Normal;
 		return true;
+	}
+
+	/** One actor a blast reaches, with the hits of its components the blast can see. */
+	struct FBlastVictim
+	{
+		AActor* Actor = nullptr;
+		TArray<FHitResult> Hits;
+	};
+
+	/** What a blast works in, kept with the memory of its lists: the queries' parameters, the overlaps, the victims
+	 *  and the event. */
+	struct FBlastLists
+	{
+		FCollisionQueryParams SphereParams{ FName("ApplyRadialDamage"), false };
+		FCollisionQueryParams LineParams{ FName("ComponentIsDamageableFrom"), true };
+		TArray<FOverlapResult> Overlaps;
+		/** The victims of this blast are the first NumVictims; the rest keep their hit lists' memory. */
+		TArray<FBlastVictim> Victims;
+		int32 NumVictims = 0;
+		FRadialDamageEvent DamageEvent;
+	};
+
+	/** Nearest to Origin first; hits at one distance keep their order. In place: a victim has a few hits. */
+	void SortNearestFirst(TArray<FHitResult>& Hits, const FVector& Origin)
+	{
+		for (int32 Index = 1; Index < Hits.Num(); ++Index)
+		{
+			const float Distance = FVector::DistSquared(Hits[Index].ImpactPoint, Origin);
+			int32 Slot = Index;
+			while (Slot > 0 && Distance < FVector::DistSquared(Hits[Slot - 1].ImpactPoint, Origin))
+			{
+				--Slot;
+			}
+			if (Slot != Index)
+			{
+				std::rotate(Hits.GetData() + Slot, Hits.GetData() + Index, Hits.GetData() + Index + 1);
+			}
+		}
 	}
 
 	/** A particle component of the template, not yet registered, set up as the engine's spawns set it up. */
@@ -349,19 +386,24 @@ bool UGameplayStatics::ApplyRadialDamageWithFalloff(const UObject* WorldContextO
 		return false;
 	}
 
-	FCollisionQueryParams SphereParams(FName("ApplyRadialDamage"), false, DamageCauser);
+	// A victim's damage may set off another blast, which works on the next level.
+	TNestedScratch<FBlastLists> Lists;
+	FBlastLists& Blast = Lists.Get();
+	Blast.NumVictims = 0;
+	FCollisionQueryParams& SphereParams = Blast.SphereParams;
+	SphereParams.ClearIgnoredActors();
+	SphereParams.AddIgnoredActor(DamageCauser);
 	SphereParams.AddIgnoredActors(IgnoreActors);
-	TArray<FOverlapResult> Overlaps;
+	FCollisionQueryParams& LineParams = Blast.LineParams;
+	LineParams.ClearIgnoredActors();
+	LineParams.AddIgnoredActor(DamageCauser);
+	LineParams.AddIgnoredActors(IgnoreActors);
+	TArray<FOverlapResult>& Overlaps = Blast.Overlaps;
 	World->OverlapMultiByObjectType(Overlaps, Origin, FQuat::Identity, FCollisionObjectQueryParams(FCollisionObjectQueryParams::AllDynamicObjects),
 		FCollisionShape::MakeSphere(DamageOuterRadius), SphereParams);
 
 	// Victims in the order the overlap found them, each with the hits of its components the blast can see.
-	struct FVictim
-	{
-		AActor* Actor = nullptr;
-		TArray<FHitResult> Hits;
-	};
-	TArray<FVictim> Victims;
+	TArray<FBlastVictim>& Victims = Blast.Victims;
 	for (const FOverlapResult& Overlap : Overlaps)
 	{
 		AActor* Actor = Overlap.GetActor();
@@ -371,28 +413,35 @@ bool UGameplayStatics::ApplyRadialDamageWithFalloff(const UObject* WorldContextO
 			continue;
 		}
 		FHitResult Hit;
-		if (!ComponentIsDamageableFrom(Component, Origin, DamageCauser, IgnoreActors, DamagePreventionChannel, Hit))
+		if (!ComponentIsDamageableFrom(Component, Origin, LineParams, DamagePreventionChannel, Hit))
 		{
 			continue;
 		}
-		FVictim* Victim = Victims.FindByPredicate([Actor](const FVictim& Each) { return Each.Actor == Actor; });
+		FBlastVictim* Victim = nullptr;
+		for (int32 Index = 0; Index < Blast.NumVictims && !Victim; ++Index)
+		{
+			Victim = Victims[Index].Actor == Actor ? &Victims[Index] : nullptr;
+		}
 		if (!Victim)
 		{
-			Victim = &Victims.Emplace_GetRef();
+			if (Blast.NumVictims == Victims.Num())
+			{
+				Victims.AddDefaulted();
+			}
+			Victim = &Victims[Blast.NumVictims++];
 			Victim->Actor = Actor;
+			Victim->Hits.Reset();
 		}
 		Victim->Hits.Add(Hit);
 	}
 
 	bool bAppliedDamage = false;
-	for (FVictim& Victim : Victims)
+	FRadialDamageEvent& DamageEvent = Blast.DamageEvent;
+	for (int32 Index = 0; Index < Blast.NumVictims; ++Index)
 	{
+		FBlastVictim& Victim = Victims[Index];
 		// Nearest first; hits at one distance keep the order the overlap found them in.
-		std::stable_sort(Victim.Hits.begin(), Victim.Hits.end(), [&Origin](const FHitResult& A, const FHitResult& B)
-		{
-			return FVector::DistSquared(A.ImpactPoint, Origin) < FVector::DistSquared(B.ImpactPoint, Origin);
-		});
-		FRadialDamageEvent DamageEvent;
+		SortNearestFirst(Victim.Hits, Origin);
 		DamageEvent.DamageTypeClass = ValidDamageTypeClass(DamageTypeClass);
 		DamageEvent.Params = FRadialDamageParams(BaseDamage, MinimumDamage, DamageInnerRadius, DamageOuterRadius, DamageFalloff);
 		DamageEvent.Origin = Origin;

@@ -16,6 +16,87 @@
 
 namespace
 {
+	/**
+	 * The paths the queries hand out, kept when their last holder lets go, with the memory of their points and of
+	 * their shared counts: enemies ask for paths all fight long. It lives as long as the program, since a path may
+	 * outlive the mesh that found it.
+	 */
+	class FPathPool
+	{
+	public:
+		/** An empty path, not partial. */
+		static TSharedPtr<FNavigationPath> Take()
+		{
+			TArray<FNavigationPath*>& Idle = IdlePaths();
+			FNavigationPath* Path = Idle.Num() > 0 ? Idle.Pop() : new FNavigationPath;
+			return TSharedPtr<FNavigationPath>(Path, FGiveBack(), TBlockAllocator<FNavigationPath>());
+		}
+
+	private:
+		static TArray<FNavigationPath*>& IdlePaths()
+		{
+			static TArray<FNavigationPath*>* Idle = new TArray<FNavigationPath*>;
+			return *Idle;
+		}
+
+		struct FGiveBack
+		{
+			void operator()(FNavigationPath* Path) const
+			{
+				Path->PathPoints.Reset();
+				Path->SetIsPartial(false);
+				IdlePaths().Add(Path);
+			}
+		};
+
+		/** Single blocks come from and go back to a list of their own type's freed blocks. */
+		template <typename T>
+		struct TBlockAllocator
+		{
+			using value_type = T;
+			TBlockAllocator() = default;
+			template <typename U>
+			TBlockAllocator(const TBlockAllocator<U>&)
+			{
+			}
+			T* allocate(size_t Count)
+			{
+				TArray<void*>& Free = FreeBlocks();
+				if (Count == 1 && Free.Num() > 0)
+				{
+					return static_cast<T*>(Free.Pop());
+				}
+				return static_cast<T*>(::operator new(Count * sizeof(T)));
+			}
+			void deallocate(T* Block, size_t Count)
+			{
+				if (Count == 1)
+				{
+					FreeBlocks().Add(Block);
+					return;
+				}
+				::operator delete(Block);
+			}
+			template <typename U>
+			bool operator==(const TBlockAllocator<U>&) const
+			{
+				return true;
+			}
+			template <typename U>
+			bool operator!=(const TBlockAllocator<U>&) const
+			{
+				return false;
+			}
+
+		private:
+			static TArray<void*>& FreeBlocks()
+			{
+				static TArray<void*>* Free = new TArray<void*>;
+				return *Free;
+			}
+		};
+	};
+
 	// The libraries are Y-up: their (x, y, z) is our (X, Z, Y), in the same centimetres. The swap mirrors, so the
 	// winding of every triangle flips on the way in.
 	void ToRecast(const FVector& V, float* Out)
@@ -454,7 +535,7 @@ FPathFindingResult ARecastNavMesh::FindPath(const FPathFindingQuery& Query) cons
 	{
 		return FPathFindingResult(ENavigationQueryResult::Fail);
 	}
-	TSharedPtr<FNavigationPath> Path = std::make_shared<FNavigationPath>();
+	TSharedPtr<FNavigationPath> Path = FPathPool::Take();
 	Path->PathPoints.Reserve(FMath::Max(PointCount, 2));
 	for (int Index = 0; Index < PointCount; ++Index)
 	{
