@@ -194,6 +194,7 @@ namespace
 			ConsoleReporter::ReportRuns(Runs);
 			for (const Run& Each : Runs)
 			{
+				bAnyError = bAnyError || Each.error_occurred;
 				const auto Project = Each.counters.find("Project");
 				const auto Bare = Each.counters.find("Bare");
 				if (Each.run_type != Run::RT_Iteration || Each.error_occurred || Project == Each.counters.end() || Bare == Each.counters.end())
@@ -233,7 +234,11 @@ namespace
 			std::fflush(stdout);
 		}
 
+		/** A run stopped with an error (the project did not start, bad settings): the program fails. */
+		bool AnyError() const { return bAnyError; }
+
 	private:
+		bool bAnyError = false;
 		struct FRow
 		{
 			double Project = 0.0;
@@ -257,5 +262,5 @@ int main(int argc, char** argv)
 	FSideBySideReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	benchmark::Shutdown();
-	return 0;
+	return Reporter.AnyError() ? 1 : 0;
 }

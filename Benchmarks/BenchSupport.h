@@ -1,7 +1,7 @@
 #pragma once
 
-// What several benchmark programs build their scenes with: the project started as the program starts it, and actors
-// whose root is a bare primitive.
+// What several benchmark programs build their scenes with: the project started as the program starts it, places on a
+// ring, and actors whose root is a bare primitive.
 
 #include "ContentModule.h"
 #include "Engine/World.h"
@@ -29,6 +29,13 @@ inline bool StartProjectOnce(const char* Program)
 		}
 	}
 	return bGood;
+}
+
+/** Where the i-th of Count things stands on a ring of the radius about the vertical axis, at height Z. */
+inline FVector OnRing(int32 Index, int32 Count, float Radius, float Z)
+{
+	const float Angle = 2.f * PI * float(Index) / float(Count);
+	return FVector(Radius * FMath::Cos(Angle), Radius * FMath::Sin(Angle), Z);
 }
 
 /** An actor whose root is a new primitive of the class, at the location. */

@@ -18,6 +18,7 @@
 
 #include "BenchSupport.h"
 #include "HeapCounter.h"
+#include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -26,7 +27,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -47,13 +47,6 @@ namespace
 	const FVector Muzzle(0.f, 0.f, 100.f);
 	const FVector TargetExtent(40.f, 40.f, 100.f);
 	constexpr float BodyRadius = 25.f;
-
-	/** Where the i-th of Count things stands on a ring about the muzzle's axis. */
-	FVector OnRing(int32 Index, int32 Count, float Radius, float Z)
-	{
-		const float Angle = 2.f * PI * float(Index) / float(Count);
-		return FVector(Radius * FMath::Cos(Angle), Radius * FMath::Sin(Angle), Z);
-	}
 
 	/** The i-th of the 100 firing directions. */
 	FVector Aim(int32 Index)
@@ -294,13 +287,6 @@ namespace
 		}
 	};
 
-	double ThreadSeconds()
-	{
-		timespec Now;
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
-		return double(Now.tv_sec) + double(Now.tv_nsec) * 1.e-9;
-	}
-
 	/** Frames per chunk: each iteration runs a chunk on the project, then on bare Bullet, so both meet the same machine. */
 	constexpr int32 ChunkFrames = 10;
 
@@ -314,39 +300,29 @@ namespace
 			Scene.Frame();
 			Bare.Frame(Frame);
 		}
-		double Seconds[2] = { 0.0, 0.0 };
-		uint64_t Allocations[2] = { 0, 0 };
+		FSideBySide Pair;
 		int64_t Fired = 0;
 		int32 Hits = 0;
 		int32 Step = 0;
 		for (auto _ : State)
 		{
-			uint64_t AllocationsBefore = GetHeapAllocationCount();
-			double Before = ThreadSeconds();
-			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
-			{
-				Fired += Scene.Frame();
-			}
-			Seconds[0] += ThreadSeconds() - Before;
-			Allocations[0] += GetHeapAllocationCount() - AllocationsBefore;
-
-			AllocationsBefore = GetHeapAllocationCount();
-			Before = ThreadSeconds();
-			for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
-			{
-				Hits += Bare.Frame(Step++);
-			}
-			Seconds[1] += ThreadSeconds() - Before;
-			Allocations[1] += GetHeapAllocationCount() - AllocationsBefore;
+			Pair.Run(0, [&] {
+				for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
+				{
+					Fired += Scene.Frame();
+				}
+			});
+			Pair.Run(1, [&] {
+				for (int32 Frame = 0; Frame < ChunkFrames; ++Frame)
+				{
+					Hits += Bare.Frame(Step++);
+				}
+			});
 		}
 		benchmark::DoNotOptimize(Hits);
 
+		Pair.Report(State, ChunkFrames);
 		const double Frames = double(State.iterations()) * double(ChunkFrames);
-		State.counters["Project"] = benchmark::Counter(Seconds[0] * 1.e6 / Frames);
-		State.counters["Bare"] = benchmark::Counter(Seconds[1] * 1.e6 / Frames);
-		State.counters["Ratio"] = benchmark::Counter(Seconds[1] > 0.0 ? Seconds[0] / Seconds[1] : 0.0);
-		State.counters["Allocs project"] = benchmark::Counter(double(Allocations[0]) / Frames);
-		State.counters["Allocs bare"] = benchmark::Counter(double(Allocations[1]) / Frames);
 		State.counters["In flight"] = benchmark::Counter(double(Scene.InFlight()));
 		State.counters["Fired/frame"] = benchmark::Counter(double(Fired) / Frames);
 	}

@@ -13,6 +13,7 @@
 // worth reading).
 
 #include "BenchSupport.h"
+#include "FrameTimes.h"
 #include "HeapCounter.h"
 
 #include "AIController.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -76,11 +78,6 @@ namespace
 	};
 	const char* const SplitNames[NumSplits] = { "pool takes and firing + input", "pre-physics ticks (movement, AI, game)", "physics step and its events", "post-physics ticks + timers + latent", "end of frame" };
 
-	double NowSeconds()
-	{
-		return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-	}
-
 	UClass* LoadGameClass(const TCHAR* Path)
 	{
 		FString Error;
@@ -90,12 +87,6 @@ namespace
 			std::fprintf(stderr, "bench_combat: %s: %s\n", Path, *Error);
 		}
 		return Class;
-	}
-
-	FVector OnRing(int32 Index, int32 Count, float Radius, float Z)
-	{
-		const float Angle = 2.f * PI * float(Index) / float(Count);
-		return FVector(Radius * FMath::Cos(Angle), Radius * FMath::Sin(Angle), Z);
 	}
 
 	/** One kind of pooled actor, taken out again wherever its pool has one idle, on a ring of its own. */
@@ -343,18 +334,24 @@ namespace
 		}
 	};
 
-	/** The frames measured: CM_COMBAT_FRAMES when set (a shorter run for a profiler), else the default. */
+	/** The frames measured: CM_COMBAT_FRAMES when set (a shorter run for a profiler), else the default; 0 when it is
+	 *  not a positive whole number. */
 	int32 MeasuredFrameCount()
 	{
 		const char* Given = std::getenv("CM_COMBAT_FRAMES");
-		const int32 Count = Given ? std::atoi(Given) : 0;
-		return Count > 0 ? Count : DefaultMeasuredFrames;
-	}
-
-	double MedianOf(std::vector<double> Values)
-	{
-		std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
-		return Values[Values.size() / 2];
+		if (!Given)
+		{
+			return DefaultMeasuredFrames;
+		}
+		char* End = nullptr;
+		errno = 0;
+		const long Count = std::strtol(Given, &End, 10);
+		if (End == Given || *End != '\0' || errno != 0 || Count <= 0 || Count > 100000000)
+		{
+			std::fprintf(stderr, "bench_combat: CM_COMBAT_FRAMES: \"%s\" is not a positive whole number of frames\n", Given);
+			return 0;
+		}
+		return static_cast<int32>(Count);
 	}
 
 	void CombatFrames(benchmark::State& State)
@@ -365,6 +362,11 @@ namespace
 			return;
 		}
 		const int32 MeasuredFrames = MeasuredFrameCount();
+		if (MeasuredFrames == 0)
+		{
+			State.SkipWithError("CM_COMBAT_FRAMES is not a number of frames");
+			return;
+		}
 		const bool bTraceAllocations = std::getenv("CM_COMBAT_TRACE_ALLOCATIONS") != nullptr;
 		std::vector<double> Frames(static_cast<size_t>(MeasuredFrames));
 		std::array<double, NumSplits> Totals{};

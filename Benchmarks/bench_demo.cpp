@@ -13,7 +13,9 @@
 // configuration costs with its default pools (4096 manifolds and algorithms, shown as 0) and with the project's.
 
 #include "BenchSupport.h"
+#include "FrameTimes.h"
 #include "HeapCounter.h"
+#include "SideBySide.h"
 
 #include "ContentModule.h"
 #include "Engine/GameEngine.h"
@@ -28,7 +30,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace
@@ -37,24 +38,6 @@ namespace
 	constexpr int32 WarmUpFrames = 900;
 	constexpr int32 MeasuredFrames = 300000;
 	constexpr int32 Runs = 3;
-
-	double NowSeconds()
-	{
-		return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-	}
-
-	double ThreadSeconds()
-	{
-		timespec Now;
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
-		return double(Now.tv_sec) + double(Now.tv_nsec) * 1.e-9;
-	}
-
-	double MedianOf(std::vector<double> Values)
-	{
-		std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
-		return Values[Values.size() / 2];
-	}
 
 	/** The program's start-up, once per process: the types, the engine and game modules, the project's content. */
 	bool StartUp(benchmark::State& State)

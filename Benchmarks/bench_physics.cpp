@@ -10,6 +10,7 @@
 
 #include "BenchSupport.h"
 #include "HeapCounter.h"
+#include "SideBySide.h"
 
 #include "Components/BoxComponent.h"
 #include "Components/SphereComponent.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -447,41 +447,6 @@ namespace
 
 	// The measures: each iteration runs a chunk of the same work on the project and on bare Bullet, one after the
 	// other, so both meet the same machine; each side's thread CPU time and heap allocations are summed apart.
-
-	double ThreadSeconds()
-	{
-		timespec Now;
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
-		return double(Now.tv_sec) + double(Now.tv_nsec) * 1.e-9;
-	}
-
-	struct FSideBySide
-	{
-		double Seconds[2] = { 0.0, 0.0 };
-		uint64_t Allocations[2] = { 0, 0 };
-
-		/** Runs Work for one side (0: project, 1: bare), adding its time and allocations. */
-		template <typename WorkType>
-		void Run(int32 Side, const WorkType& Work)
-		{
-			const uint64_t AllocationsBefore = GetHeapAllocationCount();
-			const double Before = ThreadSeconds();
-			Work();
-			Seconds[Side] += ThreadSeconds() - Before;
-			Allocations[Side] += GetHeapAllocationCount() - AllocationsBefore;
-		}
-
-		/** "Project" and "Bare": microseconds per unit of work; allocations per unit too. */
-		void Report(benchmark::State& State, int64 UnitsPerIteration) const
-		{
-			const double Units = double(State.iterations()) * double(UnitsPerIteration);
-			State.counters["Project"] = benchmark::Counter(Seconds[0] * 1.e6 / Units);
-			State.counters["Bare"] = benchmark::Counter(Seconds[1] * 1.e6 / Units);
-			State.counters["Ratio"] = benchmark::Counter(Seconds[1] > 0.0 ? Seconds[0] / Seconds[1] : 0.0);
-			State.counters["Allocs project"] = benchmark::Counter(double(Allocations[0]) / Units);
-			State.counters["Allocs bare"] = benchmark::Counter(double(Allocations[1]) / Units);
-		}
-	};
 
 	/** Frames per chunk: long enough that the clock's cost does not show, short enough that both sides alternate often. */
 	constexpr int32 ChunkFrames = 10;

@@ -204,6 +204,7 @@ namespace
 			Gates.clear();
 			OpenedGates.clear();
 			EarlyGates.clear();
+			OutSeconds.clear();
 			PlayerDeaths = 0;
 			ASSERT_NE(Pools, nullptr) << GMap << ": the level has no pool manager";
 			UWorld* World = Test->GetWorld();
@@ -503,7 +504,7 @@ TEST_F(SoakTest, FightsAndLevelRestartsKeepActorsCountsAndMemory)
 				break;
 			}
 		}
-		const int FailuresBefore = FailureCount();
+		int FailuresBefore = FailureCount();
 		FFightFigures Figures;
 		Figures.Fight = Fight;
 		std::set<const ASpawnPoint*> WavesIn;
@@ -520,6 +521,7 @@ TEST_F(SoakTest, FightsAndLevelRestartsKeepActorsCountsAndMemory)
 			{
 				MemoryOverFight = Fight;
 				ADD_FAILURE() << "resident memory " << Memory.Resident << " bytes is over 5 percent above the first wave's " << Baseline->Resident;
+				++FailuresBefore;
 				std::printf("soak: fight %d: resident %.1f MiB, %+.2f%% over the first wave\n", Fight, MiB(Memory.Resident),
 				            100.0 * (Memory.Resident - Baseline->Resident) / Baseline->Resident);
 			}
