@@ -159,6 +159,25 @@ TEST_F(ContentScripts, ActionsActOnTheEventsObjectParameterWhenItIsOfTheClassAsN
 	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, "the target $Sender is not there")) << "no object at all is worth a warning";
 }
 
+TEST_F(ContentScripts, AComponentOfTheEventsObjectIsActedOnOnlyWhenTheObjectIsOfTheClassAsNames)
+{
+	AScriptTestActor* Actor = SpawnOf(TEXT("/Game/Scripts/BP_ScriptedComponentRelay"), "Relay");
+	AScriptTestActor* Scripted = SpawnOf(TEXT("/Game/Scripts/BP_Scripted"), "Scripted");
+	AScriptTestActor* Native = World->SpawnActor<AScriptTestActor>();
+	ASSERT_TRUE(Actor && Scripted && Native);
+	AActor* Plain = World->SpawnActor<AActor>();
+	FLogCapture Log;
+
+	const int32 ScriptedBefore = Scripted->Relay->Received;
+	const int32 NativeBefore = Native->Relay->Received;
+	Actor->Relay->OnSignal.Broadcast(Scripted, 9);
+	EXPECT_EQ(Scripted->Relay->Received - ScriptedBefore, 9);
+	Actor->Relay->OnSignal.Broadcast(Native, 4);
+	EXPECT_EQ(Native->Relay->Received, NativeBefore) << "an actor of another class with a component of that name is not acted on";
+	Actor->Relay->OnSignal.Broadcast(Plain, 3);
+	EXPECT_FALSE(Log.Contains(ELogVerbosity::Warning, "$Sender")) << "objects of another class are passed over quietly";
+}
+
 TEST_F(ContentScripts, AScriptThatFiresItselfStopsAtTheNestingLimitWithAnError)
 {
 	// Each broadcast's actions broadcast again: without a limit this nests until the stack runs out.

@@ -77,14 +77,7 @@ namespace
 		if (!Base.empty() && Base.front() == '$')
 		{
 			const std::string_view Name = Base.substr(1);
-			const FProperty* Found = nullptr;
-			if (Event && Event->Signature)
-			{
-				for (const FProperty* Parameter : Event->Signature->GetOwnProperties())
-				{
-					Found = Parameter->GetName().View() == Name && FFunctionArguments::IsInput(Parameter) ? Parameter : Found;
-				}
-			}
+			const FProperty* Found = Event && Event->Signature ? FFunctionArguments::FindInput(Event->Signature, Name) : nullptr;
 			if (!Found)
 			{
 				return Where.Fail(FContentError::Quote(Written) + " names no parameter of " + (Event ? Event->What + " (parameters: " + (Event->Signature ? FFunctionArguments::ListInputs(Event->Signature) : FString("none")) + ")" : FString("a trigger's source")));
@@ -100,6 +93,7 @@ namespace
 			{
 				return false;
 			}
+			Out.ParameterClass = Out.Class;
 			Holder = Out.Class->GetDefaultObject();
 		}
 		else if (Base == "Self")

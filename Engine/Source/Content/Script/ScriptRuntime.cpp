@@ -73,6 +73,7 @@ namespace
 			break;
 		case EScriptTargetBase::EventParameter:
 			Base = Run.Parms ? Target.Parameter->GetObjectPropertyValue(Target.Parameter->ContainerPtrToValuePtr(Run.Parms)) : nullptr;
+			Base = IsValid(Base) && Base->IsA(Target.ParameterClass) ? Base : nullptr;
 			break;
 		}
 		if (IsValid(Base) && !Target.Component.IsNone())
@@ -85,10 +86,13 @@ namespace
 	void WarnMissingTarget(const FScriptRun& Run, const FString& What, const FScriptTarget& Target)
 	{
 		// An event's object of another class than "As" names is passed over on purpose.
-		if (Target.Base == EScriptTargetBase::EventParameter && Run.Parms && Target.Component.IsNone()
-			&& IsValid(Target.Parameter->GetObjectPropertyValue(Target.Parameter->ContainerPtrToValuePtr(Run.Parms))))
+		if (Target.Base == EScriptTargetBase::EventParameter && Run.Parms)
 		{
-			return;
+			const UObject* Given = Target.Parameter->GetObjectPropertyValue(Target.Parameter->ContainerPtrToValuePtr(Run.Parms));
+			if (IsValid(Given) && !Given->IsA(Target.ParameterClass))
+			{
+				return;
+			}
 		}
 		UE_LOG(LogContentScript, Warning, TEXT("Script of %s (%s): %s: the target %s is not there (or is no %s); skipped"),
 			*Run.Script->Label, *Run.Trigger->Where, *What, *Target.Text, *Target.Class->GetName());

@@ -30,6 +30,8 @@ struct FScriptTarget
 	AActor* Actor = nullptr;
 	/** The event's parameter, for EventParameter. */
 	const FObjectPropertyBase* Parameter = nullptr;
+	/** The class the event's object must be of ("As", else the parameter's class), for EventParameter. */
+	const UClass* ParameterClass = nullptr;
 	/** The component of the base by its subobject name; None for the base itself. */
 	FName Component;
 	/** The class the target's names were checked on; an object of another class is not acted on. */
