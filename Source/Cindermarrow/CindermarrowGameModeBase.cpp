@@ -74,11 +74,9 @@ void ACindermarrowGameModeBase::RecordKill(const AActor* Enemy)
 	{
 		return;
 	}
+	// A content class's kind is its asset's name.
 	FString Kind = Enemy->GetClass()->GetName();
-	if (Kind.EndsWith(TEXT("_C")))
-	{
-		Kind = Kind.LeftChop(2);
-	}
+	Kind.RemoveFromEnd(TEXT("_C"), ESearchCase::CaseSensitive);
 	for (FKindKills& Entry : KillsByKind)
 	{
 		if (Entry.Kind == Kind)

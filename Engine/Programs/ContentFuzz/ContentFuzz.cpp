@@ -4,8 +4,9 @@
 // Config/ and Content/ and the content tests' project, a map is then loaded into a world of its own, and an input
 // session played. The reflected types and the project are set up once, before the first input.
 //
-// Beyond crashes, hangs and sanitizer reports, a refused file whose error does not name a file (and, for errors
-// found in a file, its line and column) is a fault: it aborts the run so that libFuzzer keeps the input.
+// Beyond crashes, hangs and sanitizer reports, a refused file whose error names no file of the project is a fault:
+// it aborts the run so that libFuzzer keeps the input. (Whether an error found inside a file gives its line and
+// column is not told apart from a message about the whole file; the content tests check the located form.)
 //
 // With CONTENT_FUZZ_TRACE set, each input prints one line on stderr after libFuzzer's "Running: <file>": "json:ok"
 // or "json:refused", then "loaded" or the error, so that a corpus can be checked against another reader (run the
@@ -82,7 +83,7 @@ namespace
 		std::abort();
 	}
 
-	/** A refusal names the file it found the fault in, and the place within it when it is a file's fault. */
+	/** A refusal names the file it found the fault in, located ("file:line:col: ...") or about the whole file. */
 	void CheckErrorForm(const FString& Error)
 	{
 		// "Content/X.json:3:17: ...", "Config/DefaultEngine.json:1:1: ...", or a message about a whole file or a

@@ -1,6 +1,6 @@
 // What the level's objects tell the run's timeline of a fight: the altar's damage and its destruction (once), a spawn
 // point starting an instruction, a spawner list starting and seeing its actors gone, the gate opening, the drop
-// target falling and bursting, throwables exploding, a bait landing; and no line is built without a listener.
+// target falling and bursting, throwables exploding, a bait landing.
 
 #include "Components/StaticMeshComponent.h"
 #include "Core/Damage/BulletDamageType.h"

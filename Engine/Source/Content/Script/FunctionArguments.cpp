@@ -54,6 +54,12 @@ bool FFunctionArguments::IsInput(const FProperty* Parameter)
 	return !Parameter->HasAnyPropertyFlags(CPF_OutParm);
 }
 
+const FProperty* FFunctionArguments::FindInput(const UFunction* Function, std::string_view Name)
+{
+	const FProperty* Parameter = FindParameter(Function, Name);
+	return Parameter && IsInput(Parameter) ? Parameter : nullptr;
+}
+
 FString FFunctionArguments::ListInputs(const UFunction* Function)
 {
 	FString List;
@@ -126,8 +132,8 @@ bool FFunctionArguments::Read(const UFunction* Function, const FContentValue& Ar
 		{
 			return Values.ReadValue(Parameter, Parameter->ContainerPtrToValuePtr(Block), Value);
 		}
-		const FProperty* EventParameter = Event->Signature ? FindParameter(Event->Signature, EventName) : nullptr;
-		if (!EventParameter || !IsInput(EventParameter))
+		const FProperty* EventParameter = Event->Signature ? FindInput(Event->Signature, EventName) : nullptr;
+		if (!EventParameter)
 		{
 			return Value.Fail(FContentError::Quote(Value.GetJson().AsString()) + " names no parameter of " + Event->What + " (parameters: " + (Event->Signature ? ListInputs(Event->Signature) : FString("none")) + ")");
 		}

@@ -9,6 +9,8 @@
 #include "CoreMinimal.h"
 #include "Script/ScriptAction.h"
 
+#include <string_view>
+
 class FContentValue;
 class FPropertyValueReader;
 class FProperty;
@@ -36,6 +38,8 @@ public:
 
 	/** True for a parameter content gives: neither the return value nor an output. */
 	static bool IsInput(const FProperty* Parameter);
+	/** Function's input parameter of that name, or null. */
+	static const FProperty* FindInput(const UFunction* Function, std::string_view Name);
 	/** "Amount, Causer", or "none": the inputs of Function, for messages. */
 	static FString ListInputs(const UFunction* Function);
 	/** True when Source's values may be passed where Target's are taken: the same type, or object references of a

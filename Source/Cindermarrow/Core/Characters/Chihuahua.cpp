@@ -241,7 +241,7 @@ void AChihuahua::JumpHardHit()
 		if (FVector::Dist(TrackingReference->GetActorLocation(), LandDamageArea->GetComponentLocation()) <= Radius)
 		{
 			UGameplayStatics::ApplyDamage(DamageReference, LandHitDamage, nullptr, this, LandHitDamageType);
-			if (UWorld* World = GetWorld())
+			if (UWorld* World = GetWorld(); World && World->OnGameplayEvent.IsBound())
 			{
 				World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s lands its hit for %g"), *GetName(), LandHitDamage));
 			}

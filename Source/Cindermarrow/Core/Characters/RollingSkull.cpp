@@ -115,7 +115,7 @@ void ARollingSkull::Explode()
 		return;
 	}
 	bExploded = true;
-	if (UWorld* World = GetWorld())
+	if (UWorld* World = GetWorld(); World && World->OnGameplayEvent.IsBound())
 	{
 		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("%s explodes"), *GetName()));
 	}

@@ -71,18 +71,18 @@ void ASlowMotionManager::ActivateSlowMotionImpl(const FSlowMotionSetting& Settin
 	}
 	bIsActive = true;
 	CurrentSetting = Setting;
-	if (UWorld* World = GetWorld())
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return;
+	}
+	if (World->OnGameplayEvent.IsBound())
 	{
 		World->OnGameplayEvent.Broadcast(FString::Printf(TEXT("slow motion toward %g for %g s"), Setting.TimeDilationSlowdownTarget, Setting.TimeDilationDuration * Setting.TimeDilationSlowdownTarget));
 	}
 
 	// Every taken activation arms its own timer and none is cleared: the first to fire ends the effect. A length of
 	// 0 or less arms none.
-	UWorld* World = GetWorld();
-	if (!World)
-	{
-		return;
-	}
 	FTimerHandle Unkept;
 	World->GetTimerManager().SetTimer(Unkept, this, &ASlowMotionManager::DeactivateSlowMotionEffect, Setting.TimeDilationDuration * Setting.TimeDilationSlowdownTarget, false);
 }
@@ -91,7 +91,7 @@ void ASlowMotionManager::DeactivateSlowMotionEffect()
 {
 	if (bIsActive)
 	{
-		if (UWorld* World = GetWorld())
+		if (UWorld* World = GetWorld(); World && World->OnGameplayEvent.IsBound())
 		{
 			World->OnGameplayEvent.Broadcast(TEXT("slow motion ends"));
 		}

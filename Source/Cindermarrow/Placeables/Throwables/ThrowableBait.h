@@ -86,6 +86,6 @@ private:
 
 	/** The last bite: the events, then back to the pool. */
 	void Consume();
-	/** One line for the run's timeline, written only for a listener. */
+	/** One line for the run's timeline, told to the world's listeners when there are any. */
 	void ReportEvent(const FString& Text) const;
 };

@@ -59,6 +59,6 @@ protected:
 	void CheckDoneSpawning();
 
 private:
-	/** One line for the run's timeline, after the list's name; written only for a listener. */
+	/** One line for the run's timeline, after the list's name, told to the world's listeners when there are any. */
 	void ReportEvent(const FString& What) const;
 };
