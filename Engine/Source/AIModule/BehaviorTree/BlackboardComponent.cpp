@@ -34,12 +34,7 @@ void UBlackboardComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	KeyTypes.Empty();
 	ValueOffsets.Empty();
 	ValueMemory.Empty();
-	for (FObserver& Observer : Observers)
-	{
-		Observer.bRemoved = true;
-		bObserversToCompact = true;
-	}
-	CompactObservers();
+	RemoveAllObservers();
 	// A notification still walking the observers keeps the buffer; its end compacts them.
 	if (NotifyDepth == 0)
 	{
@@ -66,12 +61,7 @@ bool UBlackboardComponent::InitializeBlackboard(UBlackboardData& NewAsset)
 		return false;
 	}
 	DestroyValues();
-	for (FObserver& Observer : Observers)
-	{
-		Observer.bRemoved = true;
-	}
-	bObserversToCompact = true;
-	CompactObservers();
+	RemoveAllObservers();
 
 	BlackboardAsset = &NewAsset;
 	KeyTypes.Reserve(NumKeys);
@@ -284,6 +274,16 @@ void UBlackboardComponent::NotifyObservers(FBlackboard::FKey KeyID) const
 		}
 	}
 	--NotifyDepth;
+	CompactObservers();
+}
+
+void UBlackboardComponent::RemoveAllObservers()
+{
+	for (FObserver& Observer : Observers)
+	{
+		Observer.bRemoved = true;
+	}
+	bObserversToCompact = true;
 	CompactObservers();
 }
 

@@ -233,6 +233,8 @@ private:
 	void DestroyValues();
 	/** Removes observers marked removed, unless a notification is running. */
 	void CompactObservers() const;
+	/** Marks every observer removed and compacts them, unless a notification is walking them (its end does). */
+	void RemoveAllObservers();
 
 	/** The key types in key-id order. */
 	TArray<UBlackboardKeyType*> KeyTypes;

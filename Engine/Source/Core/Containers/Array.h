@@ -240,11 +240,11 @@ public:
 	{
 		if constexpr (TIsPointerElement<ElementType>::value)
 		{
-			std::stable_sort(Data.begin(), Data.end(), [&](ElementType A, ElementType B) { return Pred(*A, *B); });
+			SortStable([&](ElementType A, ElementType B) { return Pred(*A, *B); });
 		}
 		else
 		{
-			std::stable_sort(Data.begin(), Data.end(), Pred);
+			SortStable(Pred);
 		}
 	}
 	void StableSort() { Sort(); }
@@ -284,6 +284,23 @@ public:
 	TIndexedIterator<true> CreateConstIterator() const { return TIndexedIterator<true>(*this); }
 
 private:
+	/** A few elements sort in place by insertion, which allocates nothing (the library's stable sort takes a
+	 *  buffer); both keep equal elements in their order, so the result is the same. */
+	template <typename Less>
+	void SortStable(const Less& Pred)
+	{
+		constexpr size_t InPlaceLimit = 64;
+		if (Data.size() > InPlaceLimit)
+		{
+			std::stable_sort(Data.begin(), Data.end(), Pred);
+			return;
+		}
+		for (auto It = Data.begin(); It != Data.end(); ++It)
+		{
+			std::rotate(std::upper_bound(Data.begin(), It, *It, Pred), It, It + 1);
+		}
+	}
+
 	std::vector<ElementType> Data;
 };
 

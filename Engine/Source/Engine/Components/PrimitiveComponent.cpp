@@ -1,6 +1,7 @@
 #include "Components/PrimitiveComponent.h"
 
 #include "Collision/OverlapTracker.h"
+#include "Containers/NestedScratch.h"
 #include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -32,41 +33,6 @@ namespace
 			AddPoint(Box, World.TransformPositionNoScale(Local.TransformPositionNoScale(Offset)));
 		}
 	}
-
-	/** Geometry storage kept between calls of one function, with the memory of its lists. */
-	struct FKeptGeometrySlot
-	{
-		FKAggregateGeom Geom;
-		bool bInUse = false;
-	};
-
-	/** The slot's geometry while the slot is free, else a local one: a shape's geometry may ask for bounds in turn. */
-	class FKeptGeometry
-	{
-	public:
-		explicit FKeptGeometry(FKeptGeometrySlot& InSlot)
-			: Slot(InSlot.bInUse ? nullptr : &InSlot)
-		{
-			if (Slot)
-			{
-				Slot->bInUse = true;
-			}
-		}
-		~FKeptGeometry()
-		{
-			if (Slot)
-			{
-				Slot->bInUse = false;
-			}
-		}
-		FKeptGeometry(const FKeptGeometry&) = delete;
-		FKeptGeometry& operator=(const FKeptGeometry&) = delete;
-		FKAggregateGeom& Get() { return Slot ? Slot->Geom : Local; }
-
-	private:
-		FKeptGeometrySlot* Slot;
-		FKAggregateGeom Local;
-	};
 
 	FHitResult NegatedHit(const FHitResult& Hit)
 	{
@@ -132,8 +98,7 @@ void UPrimitiveComponent::GetBodyGeometry(FKAggregateGeom& OutGeom) const
 
 void UPrimitiveComponent::GetScaledBodyGeometry(FKAggregateGeom& OutGeom, const FVector& WorldScale) const
 {
-	static FKeptGeometrySlot Slot;
-	FKeptGeometry Kept(Slot);
+	TNestedScratch<FKAggregateGeom> Kept;
 	FKAggregateGeom& Geom = Kept.Get();
 	GetBodyGeometry(Geom);
 	ScaleGeometry(Geom, WorldScale, OutGeom);
@@ -192,8 +157,7 @@ void UPrimitiveComponent::ScaleGeometry(const FKAggregateGeom& Geom, const FVect
 FBox UPrimitiveComponent::CalcBoundingBox(const FTransform& LocalToWorld) const
 {
 	// Bounds are asked for every moving actor every frame.
-	static FKeptGeometrySlot Slot;
-	FKeptGeometry Kept(Slot);
+	TNestedScratch<FKAggregateGeom> Kept;
 	FKAggregateGeom& Geom = Kept.Get();
 	GetScaledBodyGeometry(Geom, LocalToWorld.GetScale3D());
 	FBox Box(ForceInit);

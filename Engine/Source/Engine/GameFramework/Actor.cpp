@@ -617,10 +617,10 @@ void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
 		return;
 	}
 	bActorEnableCollision = bNewActorEnableCollision;
-	// Pooled actors switch this each use: no list of the components is built, and by index, as a change may add one.
-	for (int32 Index = 0; Index < OwnedComponents.Num(); ++Index)
+	FComponentsCopy Components(OwnedComponents);
+	for (UActorComponent* Component : Components)
 	{
-		UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(OwnedComponents[Index]);
+		UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
 		if (IsValid(Primitive))
 		{
 			Primitive->OnComponentCollisionSettingsChanged();

@@ -81,22 +81,10 @@ namespace
 		FRadialDamageEvent DamageEvent;
 	};
 
-	/** Nearest to Origin first; hits at one distance keep their order. In place: a victim has a few hits. */
+	/** Nearest to Origin first; hits at one distance keep their order. */
 	void SortNearestFirst(TArray<FHitResult>& Hits, const FVector& Origin)
 	{
-		for (int32 Index = 1; Index < Hits.Num(); ++Index)
-		{
-			const float Distance = FVector::DistSquared(Hits[Index].ImpactPoint, Origin);
-			int32 Slot = Index;
-			while (Slot > 0 && Distance < FVector::DistSquared(Hits[Slot - 1].ImpactPoint, Origin))
-			{
-				--Slot;
-			}
-			if (Slot != Index)
-			{
-				std::rotate(Hits.GetData() + Slot, Hits.GetData() + Index, Hits.GetData() + Index + 1);
-			}
-		}
+		Hits.Sort([&Origin](const FHitResult& A, const FHitResult& B) { return FVector::DistSquared(A.ImpactPoint, Origin) < FVector::DistSquared(B.ImpactPoint, Origin); });
 	}
 
 	/** A particle component of the template, not yet registered, set up as the engine's spawns set it up. */

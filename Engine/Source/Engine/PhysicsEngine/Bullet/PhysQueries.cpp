@@ -64,16 +64,9 @@ namespace
 		return A.Body->Index < B.Body->Index;
 	}
 
-	/** A stable sort of the few hits of one query that allocates nothing. */
 	void SortHits(TArray<FRawHit>& Hits)
 	{
-		for (int32 Index = 1; Index < Hits.Num(); ++Index)
-		{
-			for (int32 Slot = Index; Slot > 0 && RawHitLess(Hits[Slot], Hits[Slot - 1]); --Slot)
-			{
-				Hits.Swap(Slot, Slot - 1);
-			}
-		}
+		Hits.Sort(RawHitLess);
 	}
 
 	/** Hands each point a pair's algorithm finds to a contact callback, as Bullet's own contact tests do. */
